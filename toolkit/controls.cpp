@@ -1,0 +1,398 @@
+#include "controls.h"
+
+#include "events.h"
+#include "fonts.h"
+#include "form.h"
+#include "services.h"
+#include "timers.h"
+#include "widgets.h"
+
+#include <QFontMetricsF>
+#include <QPixmap>
+#include <QTimer>
+#include <cmath>
+
+namespace tk {
+
+int toPixels(double twips) { return int(std::lround(twips / TwipsPerPixel)); }
+
+Control::Control(Form &form, Kind kind, QString name, int index)
+    : m_form(form), m_kind(kind), m_name(std::move(name)), m_index(index)
+{
+    if (kind == Kind::Label || kind == Kind::Frame || kind == Kind::OptionButton || kind == Kind::CheckBox)
+        m_back = ButtonFace;
+    if (kind == Kind::TextBox) {
+        m_back = WindowBackground;
+        m_fore = WindowText;
+    }
+    if (kind == Kind::Label || kind == Kind::Frame) m_fore = ButtonText;
+}
+
+Control::~Control() { destroy(); }
+
+void Control::destroy()
+{
+    if (m_kind == Kind::Timer) removeVirtualTimer(this);
+    if (m_qtimer) {
+        m_qtimer->stop();
+        m_qtimer->deleteLater();
+        m_qtimer = nullptr;
+    }
+    onClick = nullptr;
+    onDblClick = nullptr;
+    onKeyPress = nullptr;
+    onTimer = nullptr;
+}
+
+bool Control::hasFont() const
+{
+    return m_kind != Kind::Shape && m_kind != Kind::Image && m_kind != Kind::Timer;
+}
+
+void Control::move(double left, double top, double width, double height)
+{
+    m_left = left;
+    m_top = top;
+    m_width = std::max(0.0, width);
+    m_height = std::max(0.0, height);
+    applyGeometry();
+}
+
+void Control::applyGeometry()
+{
+    if (!m_widget) return;
+    m_widget->setGeometry(toPixels(m_left), toPixels(m_top), toPixels(m_width), toPixels(m_height));
+}
+
+void Control::setFontSize(double points)
+{
+    m_font.size = points;
+    applyFont();
+}
+
+void Control::setFontBold(bool bold)
+{
+    m_font.bold = bold;
+    applyFont();
+}
+
+void Control::setFont(const FontSpec &f)
+{
+    m_font = f;
+    applyFont();
+}
+
+void Control::applyFont()
+{
+    if (!m_widget || !hasFont()) return;
+    m_widget->setFont(toQFont(m_font));
+    if (autoSize) autoSizeToText();
+}
+
+void Control::setCaption(const QString &text)
+{
+    m_caption = text;
+    applyCaption();
+}
+
+void Control::applyCaption()
+{
+    if (!m_widget) return;
+    switch (m_kind) {
+    case Kind::Label: static_cast<QLabel *>(m_widget.data())->setText(m_caption); break;
+    case Kind::CommandButton: static_cast<QPushButton *>(m_widget.data())->setText(QString(m_caption).replace('&', "&&")); break;
+    case Kind::OptionButton:
+    case Kind::CheckBox: static_cast<QAbstractButton *>(m_widget.data())->setText(QString(m_caption).replace('&', "&&")); break;
+    case Kind::Frame: static_cast<QGroupBox *>(m_widget.data())->setTitle(m_caption); break;
+    case Kind::TextBox: {
+        auto *e = static_cast<QLineEdit *>(m_widget.data());
+        if (e->text() != m_caption) e->setText(m_caption);
+        break;
+    }
+    default: break;
+    }
+    if (autoSize) autoSizeToText();
+}
+
+void Control::autoSizeToText()
+{
+    if (!m_widget || m_kind != Kind::Label) return;
+    const QFontMetricsF fm(toQFont(m_font));
+    const QStringList lines = m_caption.split('\n');
+    double w = 0;
+    for (const QString &l : lines) w = std::max(w, fm.horizontalAdvance(l));
+    double h = fm.height() * std::max<qsizetype>(1, lines.size());
+    if (wordWrap && m_width > 0) {
+        const QRectF r = fm.boundingRect(QRectF(0, 0, m_width / TwipsPerPixel, 1e6), Qt::TextWordWrap, m_caption);
+        m_height = std::ceil(r.height() + 1) * TwipsPerPixel;
+    } else {
+        m_width = std::ceil(w + 1) * TwipsPerPixel;
+        m_height = std::ceil(h) * TwipsPerPixel;
+    }
+    applyGeometry();
+}
+
+void Control::setVisible(bool v)
+{
+    m_visible = v;
+    if (m_widget) m_widget->setVisible(v);
+}
+
+void Control::setEnabled(bool v)
+{
+    m_enabled = v;
+    if (m_kind == Kind::Timer) {
+        setTimerEnabled(v);
+        return;
+    }
+    if (m_widget) m_widget->setEnabled(v);
+}
+
+void Control::setBackColor(Colour c)
+{
+    m_back = c;
+    applyColours();
+}
+
+void Control::setForeColor(Colour c)
+{
+    m_fore = c;
+    applyColours();
+}
+
+void Control::applyColours()
+{
+    if (!m_widget) return;
+    QWidget *w = m_widget;
+    QPalette pal = w->palette();
+    const QColor back = toQColor(m_back), fore = toQColor(m_fore);
+    switch (m_kind) {
+    case Kind::Label:
+    case Kind::Image:
+        w->setAutoFillBackground(!transparent);
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::WindowText, fore);
+        break;
+    case Kind::CommandButton:
+        if (graphical) {
+            w->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px outset %1; }"
+                                            "QPushButton:pressed { border-style: inset; }"
+                                            "QPushButton:disabled { color: gray; }")
+                                 .arg(back.name(), fore.name()));
+        }
+        pal.setColor(QPalette::ButtonText, fore);
+        break;
+    case Kind::TextBox:
+        pal.setColor(QPalette::Base, back);
+        pal.setColor(QPalette::Text, fore);
+        break;
+    case Kind::Frame:
+    case Kind::OptionButton:
+    case Kind::CheckBox:
+        w->setAutoFillBackground(true);
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::WindowText, fore);
+        pal.setColor(QPalette::ButtonText, fore);
+        break;
+    default: break;
+    }
+    w->setPalette(pal);
+    w->update();
+}
+
+bool Control::shown() const
+{
+    if (!m_visible || !m_form.visible()) return false;
+    for (Control *c = m_container; c; c = c->m_container)
+        if (!c->m_visible) return false;
+    return true;
+}
+
+bool Control::usable() const
+{
+    if (!shown() || !m_enabled) return false;
+    for (Control *c = m_container; c; c = c->m_container)
+        if (!c->m_enabled) return false;
+    return true;
+}
+
+void Control::setFocus()
+{
+    if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+// The window's focus control, whether or not the window is active just now.
+bool Control::hasFocus() const { return m_widget && m_widget->window()->focusWidget() == m_widget; }
+
+void Control::userClick()
+{
+    if (m_kind == Kind::OptionButton) {
+        // A choice fires once: clicking the option already chosen is no new choice.
+        if (m_value) return;
+        setValue(true);
+        return;
+    }
+    if (m_kind == Kind::CheckBox) {
+        setValue(!m_value);
+        return;
+    }
+    const int idx = m_index;
+    auto fn = onClick;
+    if (fn) dispatch(EventKind::Input, [fn, idx] { fn(idx); });
+}
+
+void Control::userDblClick()
+{
+    const int idx = m_index;
+    auto fn = onDblClick;
+    if (fn) dispatch(EventKind::Input, [fn, idx] { fn(idx); });
+}
+
+void Control::userKeyPress(int ascii)
+{
+    const int idx = m_index;
+    QPointer<QWidget> w = m_widget;
+    Control *self = this;
+    auto fn = onKeyPress;
+    const Kind kind = m_kind;
+    dispatch(EventKind::Input, [fn, idx, ascii, w, self, kind] {
+        int key = ascii;
+        if (fn) fn(idx, key);
+        // The key lands in a text box only if its handler let it through.
+        if (kind != Kind::TextBox || !w || key == 0 || !self->enabled() || self->locked) return;
+        if (key == 8) {
+            QString t = self->text();
+            t.chop(1);
+            self->setText(t);
+        } else if (key >= 32) {
+            self->setText(self->text() + QChar(key));
+        }
+    });
+}
+
+void Control::setValue(bool v)
+{
+    if (m_value == v) return;
+    m_value = v;
+    if (m_widget && !m_settingValue) {
+        m_settingValue = true;
+        static_cast<QAbstractButton *>(m_widget.data())->setChecked(v);
+        m_settingValue = false;
+    }
+    if (m_kind == Kind::OptionButton && v) {
+        // Choosing one option clears the others of its container.
+        for (Control *o : m_form.controls())
+            if (o != this && o->m_kind == Kind::OptionButton && o->m_container == m_container && o->m_value) {
+                o->m_value = false;
+                if (o->m_widget) {
+                    o->m_settingValue = true;
+                    static_cast<QAbstractButton *>(o->m_widget.data())->setChecked(false);
+                    o->m_settingValue = false;
+                }
+            }
+    }
+    if (v || m_kind == Kind::CheckBox) {
+        const int idx = m_index;
+        auto fn = onClick;
+        if (fn) dispatch(EventKind::Input, [fn, idx] { fn(idx); });
+    }
+}
+
+void Control::setInterval(int ms)
+{
+    m_interval = std::max(0, ms);
+    restartTimer();
+}
+
+void Control::setTimerEnabled(bool on)
+{
+    m_timerEnabled = on;
+    m_enabled = on;
+    restartTimer();
+}
+
+void Control::restartTimer()
+{
+    if (m_kind != Kind::Timer) return;
+    const bool run = m_timerEnabled && m_interval > 0 && m_form.loaded();
+    if (services().virtualTime()) {
+        removeVirtualTimer(this);
+        if (run) {
+            m_nextTick = services().monotonic() + m_interval / 1000.0;
+            addVirtualTimer(this);
+        }
+        return;
+    }
+    if (!run) {
+        if (m_qtimer) m_qtimer->stop();
+        return;
+    }
+    if (!m_qtimer) {
+        m_qtimer = new QTimer();
+        QObject::connect(m_qtimer, &QTimer::timeout, [this] { tick(); });
+    }
+    m_qtimer->start(m_interval);
+}
+
+void Control::tick()
+{
+    if (services().virtualTime()) m_nextTick = services().monotonic() + m_interval / 1000.0;
+    auto fn = onTimer;
+    const int idx = m_index;
+    if (fn) dispatch(EventKind::Tick, [fn, idx] { fn(idx); });
+}
+
+void Control::build(QWidget *surface, Control *container)
+{
+    m_container = container;
+    QWidget *parent = container && container->m_widget ? container->m_widget.data() : surface;
+    QWidget *w = nullptr;
+    switch (m_kind) {
+    case Kind::Label: {
+        auto *l = new LabelWidget(*this, parent);
+        l->setWordWrap(wordWrap);
+        l->setAlignment((alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        w = l;
+        break;
+    }
+    case Kind::CommandButton: w = new ButtonWidget(*this, parent); break;
+    case Kind::TextBox: {
+        auto *e = new TextWidget(*this, parent);
+        e->setAlignment(alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+        e->setReadOnly(locked);
+        w = e;
+        break;
+    }
+    case Kind::OptionButton: w = new OptionWidget(*this, parent); break;
+    case Kind::CheckBox: w = new CheckWidget(*this, parent); break;
+    case Kind::Frame: w = new FrameWidget(*this, parent); break;
+    case Kind::Shape: w = new ShapeWidget(*this, parent); break;
+    case Kind::Image: {
+        auto *l = new LabelWidget(*this, parent);
+        QPixmap pm(picture);
+        l->setPixmap(pm);
+        l->setScaledContents(stretch);
+        w = l;
+        break;
+    }
+    case Kind::Timer:
+        restartTimer();
+        return;
+    }
+    w->setObjectName(m_index >= 0 ? QStringLiteral("%1(%2)").arg(m_name).arg(m_index) : m_name);
+    w->setAttribute(Qt::WA_NoMousePropagation);
+    m_widget = w;
+    applyFont();
+    applyCaption();
+    applyColours();
+    applyGeometry();
+    if (m_kind == Kind::OptionButton || m_kind == Kind::CheckBox) {
+        m_settingValue = true;
+        static_cast<QAbstractButton *>(w)->setChecked(m_value);
+        m_settingValue = false;
+    }
+    w->setEnabled(m_enabled);
+    w->setVisible(m_visible);
+}
+
+} // namespace tk

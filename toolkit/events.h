@@ -1,0 +1,40 @@
+#pragma once
+// One mechanism for every wait of the suite and for what happens to the
+// pupil's input meanwhile. Every handler the toolkit calls (clicks, keys,
+// timer ticks, resizes, activation, close) goes through dispatch(), so a wait
+// decides in one place whether such events run inside it, after it, or never.
+#include <functional>
+
+namespace tk {
+
+enum class During {
+    Run,  // events run inside the wait (the program stays responsive)
+    Hold, // nothing runs; input and ticks arriving meanwhile run after the wait
+    Drop, // nothing runs; input arriving meanwhile is discarded, ticks run after
+};
+
+enum class EventKind { Input, Tick, Window };
+
+// Runs a handler now, after the current wait, or never, as the waits in force say.
+void dispatch(EventKind kind, std::function<void()> handler);
+
+// Lets pending window events run, as a program does between two steps of a handler.
+void doEvents();
+// Waits `seconds` on the monotonic clock. The window is repainted first so that
+// the feedback it holds is seen; no core is burnt meanwhile.
+void wait(double seconds, During during);
+
+// Ends the program at once, from anywhere, also from inside a wait or a modal form.
+[[noreturn]] void endProgram();
+// True once endProgram has run (only observable where the process survives it: tests).
+bool programEnded();
+
+// Thrown by endProgram where the process must survive (tests); every handler
+// boundary of the toolkit catches it, every wait rethrows it on the way out.
+struct ProgramEnded {};
+void checkEnded();
+
+// Closed gates counted from the outermost wait; used by modal loops.
+int gateDepth();
+
+} // namespace tk

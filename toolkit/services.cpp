@@ -1,0 +1,100 @@
+#include "services.h"
+
+#include "wave.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QTime>
+#include <QUrl>
+#include <cstdlib>
+#include <random>
+
+namespace tk {
+
+namespace {
+
+class RealServices final : public Services {
+public:
+    RealServices() { m_clock.start(); }
+
+    float timer() override { return float(QTime::currentTime().msecsSinceStartOfDay() / 1000.0); }
+    double monotonic() override { return m_clock.nsecsElapsed() / 1e9; }
+
+    void randomize(double seed) override
+    {
+        // Mixed into the state rather than replacing it, so reseeding with a clock
+        // that has not moved still gives fresh numbers.
+        std::seed_seq seq{std::uint64_t(seed * 1000.0), m_rng(), std::uint64_t(m_clock.nsecsElapsed())};
+        m_rng.seed(seq);
+    }
+    double rnd() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_rng); }
+
+    QString programFolder() override { return QCoreApplication::applicationDirPath(); }
+
+    bool startProgram(const QString &nativePath) override
+    {
+        // By exact path, no shell: blanks or any other character in the path are just part of it.
+        const QFileInfo fi(nativePath);
+        if (!fi.isFile() || !fi.isExecutable()) return false;
+        return QProcess::startDetached(fi.absoluteFilePath(), {}, fi.absolutePath());
+    }
+
+    void beep() override { QApplication::beep(); }
+
+    bool playWave(const QString &nativePath, double lengthSeconds, int) override
+    {
+        if (lengthSeconds < 0) return false;
+        if (!m_effect) m_effect = new QSoundEffect(qApp);
+        m_effect->stop();
+        m_effect->setSource(QUrl::fromLocalFile(nativePath));
+        m_effect->play();
+        return true;
+    }
+    void stopSound() override
+    {
+        if (m_effect) m_effect->stop();
+    }
+
+    QSize screenPixels() override
+    {
+        const QScreen *s = QGuiApplication::primaryScreen();
+        return s ? s->size() : QSize(1024, 768);
+    }
+
+    [[noreturn]] void endProcess() override { std::_Exit(0); }
+
+private:
+    QElapsedTimer m_clock;
+    std::mt19937_64 m_rng{std::random_device{}()};
+    QSoundEffect *m_effect = nullptr;
+};
+
+std::unique_ptr<Services> &slot()
+{
+    static std::unique_ptr<Services> s;
+    return s;
+}
+
+} // namespace
+
+Services &services()
+{
+    auto &s = slot();
+    if (!s) s = makeRealServices();
+    return *s;
+}
+
+std::unique_ptr<Services> installServices(std::unique_ptr<Services> s)
+{
+    std::swap(slot(), s);
+    return s;
+}
+
+std::unique_ptr<Services> makeRealServices() { return std::make_unique<RealServices>(); }
+
+} // namespace tk

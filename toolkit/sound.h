@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+namespace tk {
+// Plays a WAV file by its backslash-separated path with the flags of the classic
+// multimedia routine: 1 asynchronous, with the default sound when the file cannot
+// be played; 2 waits until the sound has ended, silent on failure; 3 asynchronous
+// and silent. Only one sound plays at a time. A waiting call never outlasts the
+// sound's own length, and input that arrives meanwhile runs after it.
+void playSound(const QString &path, int flags);
+} // namespace tk
