@@ -45,6 +45,7 @@ class Driver {
 public:
     // An empty name gives a bare program for tests that build their own forms.
     explicit Driver(const QString &deliverable, Options options = {});
+    Driver() : Driver(QString()) {}
     ~Driver();
     Driver(const Driver &) = delete;
     Driver &operator=(const Driver &) = delete;

@@ -1,0 +1,233 @@
+#include "testkit/driver.h"
+#include "toolkit/events.h"
+#include "toolkit/form.h"
+#include "toolkit/program.h"
+
+#include <gtest/gtest.h>
+
+using testkit::Driver;
+using testkit::gui;
+
+namespace {
+
+// A bare form that records what happens to it.
+class Prova : public tk::Form {
+public:
+    Prova() : tk::Form(":/testforms/prova.json")
+    {
+        onClick("Via", [this] { log << "Via"; });
+        onClick("Tasto", [this](int i) { log << QStringLiteral("Tasto%1").arg(i); });
+        onClick("Titolo", [this] { log << "Titolo"; });
+        onDblClick("Titolo", [this](int) { log << "Titolo2"; });
+        onClick("Option3", [this] { log << "Option3"; });
+        onClick("Option4", [this] { log << "Option4"; });
+        onTimer("Timer1", [this] { ++ticks; });
+    }
+    void Form_Load() override { log << "Load"; }
+    void Form_Activate() override { log << "Activate"; }
+    void Form_Resize() override { log << "Resize"; }
+    void Form_Click() override { log << "Click"; }
+    QStringList log;
+    int ticks = 0;
+};
+
+class Modale : public tk::Form {
+public:
+    Modale() : tk::Form(":/testforms/prova.json")
+    {
+        onClick("Via", [this] { unload(); });
+    }
+};
+
+QStringList logOf() { return gui([] { return tk::form<Prova>().log; }); }
+
+} // namespace
+
+TEST(Forms, LoadShowAndClickInTheOriginalOrder)
+{
+    Driver d;
+    gui([] { tk::form<Prova>().show(); });
+    EXPECT_EQ(logOf(), (QStringList{"Load", "Resize", "Activate"}));
+    d.click("Via");
+    d.click("Tasto", 2);
+    d.dblClick("Titolo");
+    d.clickForm();
+    EXPECT_EQ(logOf().mid(3), (QStringList{"Via", "Tasto2", "Titolo", "Titolo2", "Click"}));
+    EXPECT_EQ(d.activeForm(), "Prova");
+}
+
+TEST(Forms, OptionButtonsFireOncePerChoice)
+{
+    Driver d;
+    gui([] { tk::form<Prova>().show(); });
+    d.click("Option3");
+    d.click("Option3");
+    d.click("Option4");
+    EXPECT_EQ(logOf().mid(3), (QStringList{"Option3", "Option4"}));
+    EXPECT_FALSE(gui([] { return tk::form<Prova>().ctl("Option3").value(); }));
+}
+
+TEST(Forms, EnterPressesTheDefaultButtonUnlessAButtonHasTheFocus)
+{
+    Driver d;
+    gui([] { tk::form<Prova>().show(); });
+    d.key(13);
+    gui([] { tk::form<Prova>().ctl("Tasto", 1).setFocus(); });
+    d.key(13);
+    EXPECT_EQ(logOf().mid(3), (QStringList{"Via", "Tasto1"}));
+}
+
+TEST(Forms, HiddenOrDisabledControlsTakeNoClicks)
+{
+    Driver d;
+    gui([] {
+        auto &f = tk::form<Prova>();
+        f.show();
+        f.ctl("Cornice").setEnabled(false);
+        f.ctl("Via").setVisible(false);
+    });
+    EXPECT_FALSE(d.visible("Via"));
+    EXPECT_TRUE(d.visible("Option3"));
+    EXPECT_FALSE(gui([] { return tk::form<Prova>().ctl("Option3").usable(); }));
+}
+
+TEST(Forms, UnloadedFormLoadsAfreshFromItsDesign)
+{
+    Driver d;
+    gui([] {
+        auto &f = tk::form<Prova>();
+        f.show();
+        f.ctl("Titolo").setCaption("cambiato");
+        f.print("riga");
+        f.unload();
+    });
+    EXPECT_FALSE(d.loaded("Prova"));
+    gui([] { tk::form<Prova>().show(); });
+    EXPECT_EQ(d.text("Titolo"), "Titolo");
+    EXPECT_TRUE(d.printed().isEmpty());
+}
+
+TEST(Forms, ModalFormBlocksItsOwnerUntilUnloaded)
+{
+    Driver d;
+    gui([] { tk::form<Prova>().show(); });
+    bool returned = false;
+    gui([&] {
+        tk::dispatch(tk::EventKind::Input, [&] {
+            tk::form<Modale>().showModal(&tk::form<Prova>());
+            returned = true;
+        });
+    });
+    EXPECT_FALSE(returned);
+    EXPECT_EQ(d.activeForm(), "Prova");
+    EXPECT_TRUE(gui([] { return tk::form<Modale>().isModal(); }));
+    d.click("Via"); // topmost form first: the modal one
+    EXPECT_TRUE(returned);
+    EXPECT_FALSE(gui([] { return tk::form<Modale>().loaded(); }));
+}
+
+TEST(Forms, PrintedLinesStayUntilCleared)
+{
+    Driver d;
+    gui([] {
+        auto &f = tk::form<Prova>();
+        f.show();
+        f.print("uno");
+        f.print();
+        f.print("tre");
+    });
+    EXPECT_EQ(d.printed(), (QStringList{"uno", "", "tre"}));
+    gui([] { tk::form<Prova>().cls(); });
+    EXPECT_TRUE(d.printed().isEmpty());
+}
+
+TEST(Forms, SelfSizingLabelFollowsItsText)
+{
+    Driver d;
+    gui([] { tk::form<Prova>().show(); });
+    const double shortWidth = gui([] { return tk::form<Prova>().ctl("Scritta").width(); });
+    gui([] { tk::form<Prova>().ctl("Scritta").setCaption("una scritta molto più lunga"); });
+    const double longWidth = gui([] { return tk::form<Prova>().ctl("Scritta").width(); });
+    EXPECT_GT(shortWidth, 100);
+    EXPECT_GT(longWidth, 3 * shortWidth);
+}
+
+TEST(Waits, TimersTickOnVirtualTime)
+{
+    Driver d;
+    gui([] { tk::form<Prova>().show(); });
+    d.advance(2.0);
+    EXPECT_EQ(gui([] { return tk::form<Prova>().ticks; }), 4);
+    gui([] { tk::form<Prova>().unload(); });
+    d.advance(2.0);
+    EXPECT_EQ(gui([] { return tk::form<Prova>().ticks; }), 4);
+}
+
+TEST(Waits, WhatArrivesDuringAWaitRunsInsideItAfterItOrNever)
+{
+    struct Case {
+        tk::During during;
+        QStringList expected;
+    } cases[] = {
+        {tk::During::Run, {"Tasto1", "fine attesa", "Tasto2"}},
+        {tk::During::Hold, {"fine attesa", "Tasto1", "Tasto2"}},
+        {tk::During::Drop, {"fine attesa"}},
+    };
+    for (const Case &c : cases) {
+        Driver d;
+        const tk::During during = c.during;
+        gui([during] {
+            auto &f = tk::form<Prova>();
+            f.onClick("Via", [&f, during] {
+                tk::wait(1.0, during);
+                f.log << "fine attesa";
+            });
+            f.show();
+            f.log.clear();
+        });
+        // Three quick clicks: the first starts the wait, the others arrive during it.
+        d.clicks({{"Via", -1}, {"Tasto", 1}, {"Tasto", 2}});
+        QStringList log = logOf();
+        if (during == tk::During::Run) {
+            // Both later clicks run inside the wait, before it ends.
+            EXPECT_EQ(log, (QStringList{"Tasto1", "Tasto2", "fine attesa"}));
+        } else {
+            EXPECT_EQ(log, c.expected);
+        }
+        EXPECT_DOUBLE_EQ(d.fake().clock, 1.0);
+    }
+}
+
+TEST(Waits, TicksDuringAHeldWaitComeOnceAfterIt)
+{
+    Driver d;
+    gui([] {
+        auto &f = tk::form<Prova>();
+        f.onClick("Via", [&f] {
+            tk::wait(2.0, tk::During::Hold);
+            f.log << QStringLiteral("ticks %1").arg(f.ticks);
+        });
+        f.show();
+    });
+    d.click("Via");
+    EXPECT_EQ(logOf().last(), "ticks 0");
+    EXPECT_GE(gui([] { return tk::form<Prova>().ticks; }), 1);
+}
+
+TEST(Waits, EndingTheProgramInsideAWaitStopsTheWaitingHandler)
+{
+    Driver d;
+    gui([] {
+        auto &f = tk::form<Prova>();
+        f.onClick("Via", [&f] {
+            tk::wait(1.0, tk::During::Run);
+            f.log << "dopo";
+        });
+        f.onClick("Tasto", [](int) { tk::endProgram(); });
+        f.show();
+        f.log.clear();
+    });
+    d.clicks({{"Via", -1}, {"Tasto", 0}});
+    EXPECT_TRUE(d.ended());
+    EXPECT_TRUE(logOf().isEmpty());
+}
