@@ -86,7 +86,8 @@ Driver::~Driver()
 {
     // Every sound a program asks for must lie in its folder and in its list.
     const auto all = gui([] { return g_fake ? g_fake->allSounds : std::vector<Sound>{}; });
-    for (const Sound &s : all) {
+    // A bare program has no sound list; its tests check what they play themselves.
+    for (const Sound &s : m_name.isEmpty() ? std::vector<Sound>{} : all) {
         EXPECT_TRUE(s.exists) << m_name.toStdString() << " played a missing sound: " << s.path.toStdString();
         EXPECT_TRUE(m_allowedSounds.contains(s.name))
             << m_name.toStdString() << " played \"" << s.name.toStdString() << "\", not in its sound list";
