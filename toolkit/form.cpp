@@ -243,7 +243,7 @@ void Form::show()
         return;
     }
     applyWindow();
-    if (m_state == 2) m_window->showMaximized();
+    if (m_state == 2) maximiseWindow();
     else if (m_state == 1) m_window->showMinimized();
     else m_window->showNormal();
     m_window->raise();
@@ -375,12 +375,20 @@ void Form::setWindowState(int state)
         fireResize();
         return;
     }
-    if (state == 2) m_window->showMaximized();
+    if (state == 2) maximiseWindow();
     else if (state == 1) m_window->showMinimized();
     else {
         m_window->showNormal();
         applyWindow();
     }
+}
+
+void Form::maximiseWindow()
+{
+    // Without a window manager nobody maximises the window: fill the screen ourselves,
+    // then ask for the maximised state for the desktops that have one.
+    if (const QScreen *screen = m_window->screen()) m_window->setGeometry(screen->availableGeometry());
+    m_window->showMaximized();
 }
 
 void Form::windowStateChangedBySystem(int state)

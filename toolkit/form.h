@@ -103,6 +103,7 @@ private:
     void applyWindow();
     void bindHandlers(Control &c);
     void fireResize();
+    void maximiseWindow();
     int outerExtraWidth() const;
     int outerExtraHeight() const;
 
