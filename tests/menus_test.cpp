@@ -276,6 +276,9 @@ TEST(MathsMenu, LoadRegistersTwentyFiveControlsAndHidesTheItalianButtons)
     for (const QString &c : hidden) EXPECT_FALSE(d.visible(c)) << c.toStdString();
     for (const QString &c : shown) EXPECT_TRUE(d.visible(c)) << c.toStdString();
     EXPECT_TRUE(d.soundNames().isEmpty());
+    // Captions that fall into lines by the width of their buttons.
+    EXPECT_EQ(d.text("Command1"), QString::fromUtf8("due livelli                 1°facilitato             2°normale"));
+    EXPECT_EQ(d.text("Command11"), QString::fromUtf8("misure di:  lunghezza  aree     volumi   capacità pesi"));
 }
 
 TEST(MathsMenu, SubMenusOpenModallyRegisterAndCloseWithTheirButtonOrEnter)
