@@ -104,11 +104,13 @@ void Control::applyCaption()
     case Kind::OptionButton:
     case Kind::CheckBox: static_cast<QAbstractButton *>(m_widget.data())->setText(QString(m_caption).replace('&', "&&")); break;
     case Kind::Frame: static_cast<QGroupBox *>(m_widget.data())->setTitle(m_caption); break;
-    case Kind::TextBox: {
-        auto *e = static_cast<QLineEdit *>(m_widget.data());
-        if (e->text() != m_caption) e->setText(m_caption);
+    case Kind::TextBox:
+        if (auto *e = qobject_cast<QLineEdit *>(m_widget.data())) {
+            if (e->text() != m_caption) e->setText(m_caption);
+        } else if (auto *m = qobject_cast<QPlainTextEdit *>(m_widget.data())) {
+            if (m->toPlainText() != m_caption) m->setPlainText(m_caption);
+        }
         break;
-    }
     default: break;
     }
     if (autoSize) autoSizeToText();
@@ -351,12 +353,24 @@ void Control::build(QWidget *surface, Control *container)
     case Kind::Label: {
         auto *l = new LabelWidget(*this, parent);
         l->setWordWrap(wordWrap);
-        l->setAlignment((alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        l->setAlignment((alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        (centredVertically ? Qt::AlignVCenter : Qt::AlignTop));
+        if (borderStyle == 1) l->setFrameStyle(QFrame::Box | QFrame::Plain);
         w = l;
         break;
     }
     case Kind::CommandButton: w = new ButtonWidget(*this, parent); break;
     case Kind::TextBox: {
+        if (multiLine) {
+            auto *m = new MultiTextWidget(*this, parent);
+            m->setReadOnly(locked);
+            m->setVerticalScrollBarPolicy(scrollBars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            m->setHorizontalScrollBarPolicy(scrollBars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            // Without a horizontal scroll bar long lines wrap at the box's width.
+            m->setLineWrapMode(scrollBars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+            w = m;
+            break;
+        }
         auto *e = new TextWidget(*this, parent);
         e->setAlignment(alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
         e->setReadOnly(locked);

@@ -107,7 +107,9 @@ public:
     bool autoSize = false;      // labels size themselves to their text
     bool transparent = false;   // labels and shapes without a background
     int alignment = 0;          // 0 left, 1 right, 2 centre
-    bool wordWrap = false;      // labels grow downwards when sizing themselves
+    bool centredVertically = false; // labels: the text in the middle of their height
+    bool wordWrap = false;      // labels grow downwards when sizing themselves; buttons break their caption into lines
+    int borderStyle = 0;        // labels: 1 a single-line border
     bool graphical = false;     // buttons drawn with their back colour
     bool isDefault = false;     // the form's default button
     bool cancel = false;        // the button Escape presses
@@ -118,7 +120,8 @@ public:
     Colour fillColor = 0;
     QString picture;            // images: resource or file path
     bool stretch = false;
-    bool multiLine = false;
+    bool multiLine = false;     // text boxes: several lines, broken at the box's width
+    int scrollBars = 0;         // multi-line text boxes: 0 none, 2 vertical
     bool locked = false;
 
     // Option buttons and check boxes.

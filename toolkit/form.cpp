@@ -83,6 +83,7 @@ Form::Form(QString designResource) : m_design(std::move(designResource))
 
 Form::~Form()
 {
+    *m_alive = false;
     if (m_window) {
         m_window->closingByProgram = true;
         delete m_window;
@@ -144,7 +145,9 @@ void Form::build()
                 r.transparent = o["transparent"].toBool(false);
                 const QString al = o["alignment"].toString();
                 r.alignment = al == "right" ? 1 : al == "center" ? 2 : 0;
+                r.centredVertically = o["verticalAlignment"].toString() == "center";
                 r.wordWrap = o["wordWrap"].toBool(false);
+                r.borderStyle = o["borderStyle"].toInt(0);
                 r.graphical = o["graphical"].toBool(false);
                 r.isDefault = o["default"].toBool(false);
                 r.cancel = o["cancel"].toBool(false);
@@ -156,6 +159,7 @@ void Form::build()
                 r.picture = o["picture"].toString();
                 r.stretch = o["stretch"].toBool(false);
                 r.multiLine = o["multiLine"].toBool(false);
+                r.scrollBars = o["scrollBars"].toInt(0);
                 r.locked = o["locked"].toBool(false);
                 r.m_value = o["value"].toBool(false);
                 if (kind == Kind::Timer) {
@@ -263,7 +267,10 @@ void Form::showModal(Form *owner)
     Modal modal;
     m_modalLoop = &modal;
     show();
+    const std::shared_ptr<bool> alive = m_alive;
     if (m_loaded && m_visible) modal.loop.exec();
+    // A program let go with this form open (a test ending it) leaves nothing to return to.
+    if (!*alive) throw ProgramEnded{};
     m_modalLoop = nullptr;
     m_modal = false;
     checkEnded();

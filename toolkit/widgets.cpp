@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace tk {
 
@@ -54,6 +56,46 @@ ButtonWidget::ButtonWidget(Control &c, QWidget *parent) : QPushButton(parent), m
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { m_c.userClick(); });
+}
+
+void ButtonWidget::paintEvent(QPaintEvent *e)
+{
+    if (!m_c.wordWrap) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    // The caption falls into lines at the button's width, each line centred.
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    p.setFont(font());
+    p.setPen(isEnabled() ? toQColor(m_c.foreColor()) : QColor(Qt::gray));
+    p.drawText(rect().adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, m_c.caption());
+}
+
+MultiTextWidget::MultiTextWidget(Control &c, QWidget *parent) : QPlainTextEdit(parent), m_c(c)
+{
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { m_c.setCaption(toPlainText()); });
+}
+
+void MultiTextWidget::keyPressEvent(QKeyEvent *e)
+{
+    const int ascii = asciiOf(e->key(), e->text());
+    // Enter belongs to the form's default button where it has one, Escape to its cancel button.
+    if ((ascii == 13 && m_c.form().defaultButton()) || ascii == 27) {
+        e->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void MultiTextWidget::mouseReleaseEvent(QMouseEvent *e)
+{
+    QPlainTextEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) m_c.userClick();
 }
 
 TextWidget::TextWidget(Control &c, QWidget *parent) : QLineEdit(parent), m_c(c)

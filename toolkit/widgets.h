@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -29,6 +30,8 @@ private:
 class ButtonWidget : public QPushButton {
 public:
     ButtonWidget(Control &c, QWidget *parent);
+protected:
+    void paintEvent(QPaintEvent *e) override;
 private:
     Control &m_c;
 };
@@ -36,6 +39,17 @@ private:
 class TextWidget : public QLineEdit {
 public:
     TextWidget(Control &c, QWidget *parent);
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+private:
+    Control &m_c;
+};
+
+// A multi-line text box edits its text in place; key handlers of the program do not see its keys.
+class MultiTextWidget : public QPlainTextEdit {
+public:
+    MultiTextWidget(Control &c, QWidget *parent);
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
