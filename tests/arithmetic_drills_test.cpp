@@ -148,7 +148,7 @@ TEST(TypedAnswerDrills, EveryProgramOpensItsLayoutScaledToTheScreen)
         EXPECT_EQ(mod().temporecord, 99);
         // Registered and fitted: 1024 x 768 pixels over a design of 12000 x 9000 twips.
         EXPECT_EQ(gui([] { return ridimschermo::stato().numerocontrolli; }), c.registrati);
-        EXPECT_NEAR(d.fontSize("LbPrima"), 24 * 768 * 15 / 9000.0, 1e-6);
+        EXPECT_NEAR(d.fontSize("LbPrima"), 26 * 768 * 15 / 9000.0, 1e-6);
         EXPECT_NEAR(gui([] { return form().ctl("chiudi").left(); }), 9900 * 1024 * 15 / 12000.0, 1e-6);
         EXPECT_TRUE(d.soundNames().isEmpty());
     }
