@@ -1,0 +1,272 @@
+#include "parametriesercizio.h"
+
+namespace arithmetic {
+
+namespace {
+
+using namespace generatori;
+
+const QStringList sottrazione{QStringLiteral("minuendo"), QStringLiteral("sottraendo"), QStringLiteral("differenza")};
+const QStringList divisione{QStringLiteral("dividendo"), QStringLiteral("divisore"), QStringLiteral("quoziente")};
+const QStringList moltiplicazione{QStringLiteral("fattore 1°"), QStringLiteral("fattore 2°"), QStringLiteral("prodotto")};
+
+sogliedellaclasse classe(int c, Soglie s, std::optional<int> domande = {}, std::optional<int> limite = {})
+{
+    return {c, s, domande, limite};
+}
+
+
+std::vector<parametriesercizio> tabella()
+{
+    std::vector<parametriesercizio> t;
+
+    {
+        parametriesercizio p;
+        p.nome = "minusonedigit";
+        p.disposizione = Disposizione::SceltaDomande;
+        p.titolo = "Sottrazione ad una sola cifra";
+        p.operazione = Operazione::Sottrazione;
+        p.segno = "-";
+        p.nomiTermini = sottrazione;
+        p.generatore = sottrazioneCifra;
+        p.classi = {classe(3, {6, 6.5, 8, 9, 12, 15, 20, 25, 30}), classe(4, {5, 5.5, 6, 6.5, 7, 8, 10, 12, 15}),
+                    classe(5, {4.5, 4.8, 5.1, 5.5, 6.5, 8, 10, 12, 15})};
+        p.classeMostraTasti = true;
+        p.domanda = {"calcola_differenza", false};
+        p.invio = {"tasto2", true};
+        p.tastiAOgniDomanda = true;
+        p.svuotamento = Svuotamento::Tasto;
+        t.push_back(p);
+    }
+    {
+        parametriesercizio p;
+        p.nome = "minustens";
+        p.disposizione = Disposizione::SceltaDomande;
+        p.titolo = "Sottrazione  di decine";
+        p.operazione = Operazione::Sottrazione;
+        p.segno = "-";
+        p.nomiTermini = sottrazione;
+        p.generatore = sottrazioneDecine;
+        p.classi = {classe(3, {10, 10.5, 11, 11.5, 12, 15, 18, 20, 30}), classe(4, {7, 7.5, 8, 8.5, 10, 12, 15, 20, 30}),
+                    classe(5, {5, 5.5, 6, 6.5, 7, 9, 11, 15, 20})};
+        p.domanda = {"calcola_differenza", false};
+        p.invio = {"rumorevia", true};
+        p.tastoAspetta = true;
+        p.tastoDaFuocoInvio = true;
+        p.finale.mediaRecord = Media::InteraTagliata;
+        p.fuocoVia = true;
+        t.push_back(p);
+    }
+    {
+        parametriesercizio p;
+        p.nome = "minusborrow";
+        p.disposizione = Disposizione::DomandeFisse;
+        p.titolo = "Sottrazione  con riporto";
+        p.operazione = Operazione::Sottrazione;
+        p.segno = "-";
+        p.nomiTermini = sottrazione;
+        p.generatore = sottrazioneConPrestito;
+        p.classi = {classe(3, {20, 25, 30, 35, 40, 45, 60, 75, 90}, 5), classe(4, {9, 12, 18, 25, 35, 40, 50, 55, 60}, 5),
+                    classe(5, {7, 8, 10, 12, 30, 35, 40, 45, 60}, 5)};
+        p.domanda = {"calcola_differenza", false};
+        p.invio = {"tasto2", true};
+        p.tastoDaFuocoInvio = true;
+        p.casella = Casella::Abilitata;
+        p.fuocoCasella = true;
+        p.finale.mediaRecord = Media::PrecisaTagliata;
+        p.finale.dopoRecord = "";
+        p.quartoGiudizio = "Occorre esecitarsi..";
+        p.fuocoVia = true;
+        t.push_back(p);
+    }
+    {
+        parametriesercizio p;
+        p.nome = "minusnoborrow";
+        p.disposizione = Disposizione::DomandeFisse;
+        p.titolo = "Sottrazione  senza riporto";
+        p.operazione = Operazione::Sottrazione;
+        p.segno = "-";
+        p.nomiTermini = sottrazione;
+        p.generatore = sottrazioneSenzaPrestito;
+        p.classi = {classe(3, {11, 12, 15, 20, 25, 30, 35, 40, 50}, 5), classe(4, {8, 8.5, 9, 10, 16, 19, 25, 30, 50}, 5),
+                    classe(5, {6, 6.5, 7, 7.5, 8, 10, 13, 15, 20}, 5)};
+        p.domanda = {"calcola_differenza", false};
+        p.invio = {"tasto2", true};
+        p.tastoDaFuocoInvio = true;
+        p.finale.mediaRecord = Media::InteraTagliata;
+        p.fuocoVia = true;
+        t.push_back(p);
+    }
+
+    // Division: the time label keeps the last running average, the record the exact average cut to tenths.
+    const RegoleFinali divisioni{Media::Intera, TempoFinale::Invariato, Media::PrecisaTagliata, ""};
+    {
+        parametriesercizio p;
+        p.nome = "splittens";
+        p.disposizione = Disposizione::SceltaDomande;
+        p.titolo = "Divisione per 10   100    1000";
+        p.operazione = Operazione::Divisione;
+        p.segno = ":";
+        p.nomiTermini = divisione;
+        p.generatore = divisionePerDieci;
+        p.classi = {classe(3, {12, 14, 16, 18, 20, 24, 28, 30, 35}), classe(4, {9, 9.5, 10, 12, 16, 20, 25, 30, 40}),
+                    classe(5, {7.5, 8, 8.5, 10, 13, 17, 20, 25, 30})};
+        p.domanda = {"calcola_quoziente", false};
+        p.invio = {"tasto2", true};
+        p.finale = divisioni;
+        t.push_back(p);
+    }
+    {
+        parametriesercizio p;
+        p.nome = "splitonedigit";
+        p.disposizione = Disposizione::SceltaDomande;
+        p.titolo = "Il divisore ha una sola cifra";
+        p.operazione = Operazione::Divisione;
+        p.segno = ":";
+        p.nomiTermini = divisione;
+        p.generatore = divisioneCifra;
+        p.classi = {classe(3, {9, 9.5, 10, 12, 16, 20, 25, 30, 40}), classe(4, {6, 6.4, 7, 9, 12, 13, 15, 18, 30}),
+                    classe(5, {5, 5.4, 6, 6.8, 9, 10, 13, 15, 30})};
+        p.domanda = {"calcola_quoziente", false};
+        p.invio = {"tasto2", true};
+        p.finale = divisioni;
+        t.push_back(p);
+    }
+    {
+        parametriesercizio p;
+        p.nome = "halving";
+        p.disposizione = Disposizione::DomandeFisse;
+        p.titolo = "Fare la metà";
+        p.operazione = Operazione::Divisione;
+        p.segno = ":";
+        p.nomiTermini = divisione;
+        p.generatore = meta;
+        p.classi = {classe(3, {14, 18, 20, 25, 30, 35, 50, 60, 70}, 5, 49),
+                    classe(4, {10, 10.5, 11, 13, 18, 23, 25, 30, 40}, 5, 99),
+                    classe(5, {9, 9.5, 10, 12, 16, 20, 25, 30, 40}, 5, 250)};
+        p.domanda = {"calcola_quoziente", false};
+        p.invio = {"tasto2", true};
+        p.finale = divisioni;
+        t.push_back(p);
+    }
+
+    {
+        parametriesercizio p;
+        p.nome = "timestens";
+        p.disposizione = Disposizione::SceltaDomande;
+        p.titolo = "Moltiplicazione per 10   100    1000";
+        p.operazione = Operazione::Moltiplicazione;
+        p.segno = "x";
+        p.nomiTermini = moltiplicazione;
+        p.generatore = moltiplicazionePerDieci;
+        p.ordine = Ordine::PrimoSeUno;
+        p.classi = {classe(3, {10, 11, 12, 13, 14, 16, 19, 24, 30}), classe(4, {8, 8.5, 9, 11, 14, 20, 25, 30, 40}),
+                    classe(5, {6.5, 7, 8, 9, 10, 12, 15, 20, 30})};
+        p.domanda = {"calcola_prodotto", false};
+        p.invio = {"tasto2", true};
+        p.finale = {Media::Intera, TempoFinale::Invariato, Media::PrecisaTagliata, ""};
+        t.push_back(p);
+    }
+    {
+        parametriesercizio p;
+        p.nome = "doubling";
+        p.disposizione = Disposizione::DomandeFisse;
+        p.titolo = "Raddoppiare";
+        p.operazione = Operazione::Moltiplicazione;
+        p.segno = "x";
+        p.nomiTermini = moltiplicazione;
+        p.generatore = doppio;
+        p.ordine = Ordine::PrimoSeUno;
+        p.classi = {classe(3, {11, 12, 16, 20, 25, 30, 35, 40, 60}, 5, 10),
+                    classe(4, {9.5, 11, 13, 15, 19, 22, 25, 30, 40}, 5, 20),
+                    classe(5, {8.5, 9, 10, 12, 15, 18, 23, 28, 30}, 5, 40)};
+        p.domanda = {"calcola_prodotto", false};
+        p.invio = {"tasto2", true};
+        p.tastoDaFuocoInvio = true;
+        p.finale = {Media::Intera, TempoFinale::Media, Media::Intera, " secondi"};
+        p.fuocoVia = true;
+        t.push_back(p);
+    }
+    {
+        parametriesercizio p;
+        p.nome = "timeshard";
+        p.disposizione = Disposizione::DomandeFisse;
+        p.titolo = "Moltiplicazione difficile con riporto";
+        p.operazione = Operazione::Moltiplicazione;
+        p.segno = "x";
+        p.nomiTermini = moltiplicazione;
+        p.generatore = moltiplicazioneConRiporto;
+        p.ordine = Ordine::PrimoSeUno;
+        p.classi = {classe(3, {20, 25, 30, 40, 60, 80, 90, 120, 150}, 3), classe(4, {15, 18, 21, 25, 30, 35, 40, 45, 50}, 3),
+                    classe(5, {12, 15, 17, 20, 25, 30, 35, 40, 50}, 3)};
+        p.domanda = {"calcola_prodotto", false};
+        p.invio = {"tasto2", true};
+        p.finale = {Media::InteraTagliata, TempoFinale::Media, Media::PrecisaTagliata, ""};
+        t.push_back(p);
+    }
+    {
+        parametriesercizio p;
+        p.nome = "timesmiddle";
+        p.disposizione = Disposizione::DomandeFisse;
+        p.titolo = "Moltiplicazione senza riporto MEDIA difficoltà";
+        p.operazione = Operazione::Moltiplicazione;
+        p.segno = "x";
+        p.nomiTermini = moltiplicazione;
+        p.generatore = moltiplicazioneSenzaRiporto;
+        p.ordine = Ordine::PrimoSeUno;
+        p.classi = {classe(3, {11, 13, 15, 20, 25, 30, 35, 40, 50}, 3), classe(4, {10, 10.5, 11, 14, 17, 20, 25, 30, 35}, 3),
+                    classe(5, {9, 10, 11, 14, 17, 20, 25, 30, 35}, 3)};
+        p.domanda = {"calcola_prodotto", false};
+        p.invio = {"tasto2", true};
+        p.finale = {Media::PrecisaTagliata, TempoFinale::Media, Media::PrecisaTagliata, ""};
+        t.push_back(p);
+    }
+
+    // Addition: no names, no question sound, Invio plays without waiting; five questions.
+    auto addizione = [](const char *nome, const char *titolo, Generatore g, std::array<sogliedellaclasse, 3> classi) {
+        parametriesercizio p;
+        p.nome = nome;
+        p.disposizione = Disposizione::SenzaNomi;
+        p.titolo = titolo;
+        p.operazione = Operazione::Addizione;
+        p.segno = "+";
+        p.generatore = g;
+        p.ordine = Ordine::SecondoSeUno;
+        p.classi = classi;
+        p.classeMostraTasti = true;
+        p.invio = {"rumorevia", false};
+        p.tastoDaFuocoInvio = true;
+        p.casella = Casella::Disabilitata;
+        p.finale = {Media::Intera, TempoFinale::Invariato, Media::Intera, " secondi"};
+        p.fuocoVia = true;
+        return p;
+    };
+    t.push_back(addizione("pluseasy", "Addizione FACILE", addizioneFacile,
+                          {classe(3, {7, 8, 10, 12, 20, 25, 30, 35, 40}, 5), classe(4, {6, 6.5, 7, 7.5, 11, 15, 20, 25, 30}, 5),
+                           classe(5, {5, 5.5, 6, 7, 10, 13, 16, 19, 30}, 5)}));
+    t.push_back(addizione("plusmiddle", "Addizione difficoltà MEDIA", addizioneMedia,
+                          {classe(3, {8, 9, 10, 12, 20, 25, 30, 35, 40}, 5), classe(4, {7, 7.5, 8, 8.5, 10, 12, 15, 20, 30}, 5),
+                           classe(5, {6, 6.5, 7, 8, 8, 9, 11, 14, 20}, 5)}));
+    t.push_back(addizione("plushard", "Addizione DIFFICILE", addizioneDifficile,
+                          {classe(3, {15, 20, 25, 30, 35, 40, 45, 50, 60}, 5), classe(4, {12, 14, 16, 18, 20, 25, 30, 35, 40}, 5),
+                           classe(5, {9, 10, 11, 12, 15, 18, 25, 30, 40}, 5)}));
+    t.back().svuotamento = Svuotamento::Nessuno;
+    return t;
+}
+
+} // namespace
+
+const std::vector<parametriesercizio> &esercizi()
+{
+    static const std::vector<parametriesercizio> t = tabella();
+    return t;
+}
+
+const parametriesercizio *parametri(const QString &nome)
+{
+    for (const parametriesercizio &p : esercizi())
+        if (p.nome == nome) return &p;
+    return nullptr;
+}
+
+} // namespace arithmetic

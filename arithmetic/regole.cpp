@@ -1,0 +1,299 @@
+#include "regole.h"
+
+#include "mod_tabellina2.h"
+
+#include "toolkit/numtext.h"
+#include "toolkit/services.h"
+
+#include <cmath>
+
+namespace arithmetic {
+
+namespace {
+
+// N times a limit with one decimal: exact in decimal, so binary noise must not
+// move a whole-number bound (10 x 5.1 is 51, not 50.99999...).
+double per(int n, double limite) { return std::round(n * limite * 1e6) / 1e6; }
+
+double fl(double v) { return std::floor(v); }
+
+} // namespace
+
+Fasce fasce(const Soglie &s, int n)
+{
+    Fasce f;
+    f.minimo[0] = 0;
+    f.massimo[0] = per(n, s[0]);
+    f.minimo[1] = f.massimo[0] + 1;
+    f.massimo[1] = per(n, s[2]);
+    f.minimo[2] = f.massimo[1] + 1;
+    f.massimo[2] = per(n, s[4]) + 4;
+    f.minimo[3] = f.massimo[2] + 1;
+    f.massimo[3] = 400;
+    return f;
+}
+
+int voto(double media, const Soglie &s)
+{
+    for (int i = 0; i < 9; ++i)
+        if (media <= s[i]) return 10 - i;
+    return 1;
+}
+
+int giudizio(double t, const Fasce &f)
+{
+    for (int i = 0; i < 4; ++i)
+        if (f.minimo[i] <= t && t <= f.massimo[i]) return i;
+    return -1;
+}
+
+void imposta(Mod_tabellina2 &m, const Soglie &s)
+{
+    m.soglia10 = s[0];
+    m.soglia9 = s[1];
+    m.soglia8 = s[2];
+    m.soglia7 = s[3];
+    m.soglia6 = s[4];
+    m.soglia5 = s[5];
+    m.soglia4 = s[6];
+    m.soglia3 = s[7];
+    m.soglia2 = int(s[8]);
+}
+
+void imposta(Mod_tabellina2 &m, const Fasce &f)
+{
+    m.minimoeccezionale = f.minimo[0];
+    m.massimoeccezionale = f.massimo[0];
+    m.minimobuono = f.minimo[1];
+    m.massimobuono = f.massimo[1];
+    m.minimosufficiente = f.minimo[2];
+    m.massimosufficiente = f.massimo[2];
+    m.minimoesercitarsi = f.minimo[3];
+    m.massimoesercitarsi = f.massimo[3];
+}
+
+Soglie soglie(const Mod_tabellina2 &m)
+{
+    return {m.soglia10, m.soglia9, m.soglia8, m.soglia7, m.soglia6, m.soglia5, m.soglia4, m.soglia3, double(m.soglia2)};
+}
+
+Fasce fasce(const Mod_tabellina2 &m)
+{
+    Fasce f;
+    f.minimo = {m.minimoeccezionale, m.minimobuono, m.minimosufficiente, m.minimoesercitarsi};
+    f.massimo = {m.massimoeccezionale, m.massimobuono, m.massimosufficiente, m.massimoesercitarsi};
+    return f;
+}
+
+double media(Media m, double T, int n)
+{
+    const double t = fl(T);
+    switch (m) {
+    case Media::Intera: return t / n;
+    case Media::InteraTagliata: return tk::cutTenths(t / n);
+    case Media::PrecisaTagliata: return tk::cutTenths(T / n);
+    }
+    return 0;
+}
+
+QString testoMedia(Media m, double T, int n)
+{
+    // A whole-seconds quotient is written as the single-precision value it is (7,333333).
+    if (m == Media::Intera) return tk::str(float(fl(T)) / float(n));
+    return tk::str(media(m, T, n));
+}
+
+double mediaCorrente(double T, int risposteesatte) { return tk::cutTenths(T / (risposteesatte + 1)); }
+
+Esito esitoSerie(const RegoleFinali &r, const Soglie &s, const Fasce &f, double temporecord, double T, int n)
+{
+    Esito e;
+    const double t = fl(T);
+    e.media = media(r.mediaVoto, T, n);
+    e.voto = voto(e.media, s);
+    switch (r.tempo) {
+    case TempoFinale::Tagliato: e.tempo = tk::str(tk::cutTenths(e.media)); break;
+    case TempoFinale::Media: e.tempo = tk::str(e.media); break;
+    case TempoFinale::Invariato: break;
+    }
+    e.giudizio = giudizio(t, f);
+    e.record = t < temporecord;
+    if (e.record) e.rigaRecord = QStringLiteral("record attuale = ") + testoMedia(r.mediaRecord, T, n) + r.dopoRecord;
+    return e;
+}
+
+void CasualeDiSistema::rimescola() { tk::services().randomize(tk::services().timer()); }
+double CasualeDiSistema::r() { return tk::services().rnd(); }
+
+namespace generatori {
+
+namespace {
+
+// Draws until the value differs from the previous question's, reseeding before each draw.
+template <class F> double diverso(Casuale &c, double &precedente, F estrai)
+{
+    double v;
+    do {
+        c.rimescola();
+        v = estrai();
+    } while (v == precedente);
+    precedente = v;
+    return v;
+}
+
+// Subtrahends are drawn anew until the difference is not negative.
+template <class F> double sottraendo(Casuale &c, double minuendo, F estrai)
+{
+    double v;
+    do {
+        c.rimescola();
+        v = estrai();
+    } while (minuendo - v < 0);
+    return v;
+}
+
+Operandi conPrestito(Casuale &c, double &precedente, bool prestito)
+{
+    double u, v;
+    do {
+        c.rimescola();
+        u = fl(c.r() * 9);
+        v = fl(c.r() * 9);
+    } while (prestito ? !(u < v) : !(u >= v));
+    const double p = diverso(c, precedente, [&] { return u + fl(c.r() * 9 + 1) * 10; });
+    const double s = sottraendo(c, p, [&] { return v + fl(c.r() * 10) * 10; });
+    return {p, s};
+}
+
+double potenza(double k) { return k == 1 ? 10 : k == 2 ? 100 : 1000; }
+
+} // namespace
+
+Operandi sottrazioneCifra(Casuale &c, double &precedente, int)
+{
+    const double p = diverso(c, precedente, [&] { return fl(c.r() * 10); });
+    return {p, sottraendo(c, p, [&] { return fl(c.r() * 10); })};
+}
+
+Operandi sottrazioneDecine(Casuale &c, double &precedente, int)
+{
+    const double p = diverso(c, precedente, [&] { return fl(c.r() * 90 + 10); });
+    return {p, sottraendo(c, p, [&] { return fl(c.r() * 10) * 10; })};
+}
+
+Operandi sottrazioneConPrestito(Casuale &c, double &precedente, int) { return conPrestito(c, precedente, true); }
+Operandi sottrazioneSenzaPrestito(Casuale &c, double &precedente, int) { return conPrestito(c, precedente, false); }
+
+Operandi divisionePerDieci(Casuale &c, double &precedente, int)
+{
+    const double q = diverso(c, precedente, [&] { return fl(c.r() * 98 + 1); });
+    const double divisore = potenza(fl(c.r() * 3 + 1));
+    const double m = fl(c.r() * 4 + 1);
+    const double f = m == 1 ? 10 : m == 2 ? 100 : 1;
+    return {q * f * divisore, divisore};
+}
+
+Operandi divisioneCifra(Casuale &c, double &precedente, int)
+{
+    const double q = diverso(c, precedente, [&] { return fl(c.r() * 10 + 1); });
+    const double divisore = fl(c.r() * 10 + 1);
+    return {q * divisore, divisore};
+}
+
+Operandi meta(Casuale &c, double &precedente, int limite)
+{
+    const double q = diverso(c, precedente, [&] { return fl(limite * c.r() + 1); });
+    return {2 * q, 2};
+}
+
+Operandi moltiplicazionePerDieci(Casuale &c, double &precedente, int)
+{
+    const double p = diverso(c, precedente, [&] { return fl(c.r() * 200 + 1); });
+    return {p, potenza(fl(c.r() * 3 + 1))};
+}
+
+Operandi doppio(Casuale &c, double &precedente, int limite)
+{
+    return {diverso(c, precedente, [&] { return fl(limite * c.r()) + 10; }), 2};
+}
+
+Operandi moltiplicazioneConRiporto(Casuale &c, double &precedente, int)
+{
+    double p, s, u;
+    do {
+        c.rimescola();
+        const double d = fl(c.r() * 10);
+        u = fl(c.r() * 10);
+        p = 10 * d + u;
+        s = fl(c.r() * 8 + 2);
+    } while (!(u * s > 10 && p != precedente && p * s > 18));
+    precedente = p;
+    return {p, s};
+}
+
+Operandi moltiplicazioneSenzaRiporto(Casuale &c, double &precedente, int)
+{
+    double p, s, u;
+    do {
+        c.rimescola();
+        const double d = fl(c.r() * 10);
+        u = fl(c.r() * 10);
+        p = 10 * d + u;
+        s = fl(c.r() * 10 + 2);
+    } while (!(u * s < 10 && p != precedente && p * s >= 10));
+    precedente = p;
+    return {p, s};
+}
+
+Operandi addizioneFacile(Casuale &c, double &precedente, int)
+{
+    const double p = diverso(c, precedente, [&] { return fl(c.r() * 9); });
+    double u;
+    do {
+        c.rimescola();
+        u = fl(c.r() * 9);
+    } while (!(p + u < 10));
+    const double d = fl(c.r() * 8 + 1);
+    return {p, 10 * d + u};
+}
+
+Operandi addizioneMedia(Casuale &c, double &precedente, int)
+{
+    const double p = diverso(c, precedente, [&] { return fl(c.r() * 7 + 2); });
+    const double d = fl(c.r() * 7 + 2);
+    c.rimescola();
+    const double u = fl(c.r() * 7 + 2);
+    return {p, 10 * d + u};
+}
+
+Operandi addizioneDifficile(Casuale &c, double &precedente, int)
+{
+    const double p = diverso(c, precedente, [&] { return fl(c.r() * 39 + 11); });
+    return {p, fl(c.r() * 29 + 5)};
+}
+
+} // namespace generatori
+
+double risultato(Operazione op, double primo, double secondo)
+{
+    switch (op) {
+    case Operazione::Sottrazione: return primo - secondo;
+    case Operazione::Divisione: return primo / secondo;
+    case Operazione::Moltiplicazione: return primo * secondo;
+    case Operazione::Addizione: return primo + secondo;
+    }
+    return 0;
+}
+
+bool primoPrima(Ordine o, double r)
+{
+    const int s = int(fl(r * 2)) + 1;
+    switch (o) {
+    case Ordine::Fisso: return true;
+    case Ordine::PrimoSeUno: return s == 1;
+    case Ordine::SecondoSeUno: return s != 1;
+    }
+    return true;
+}
+
+} // namespace arithmetic

@@ -1,0 +1,136 @@
+#pragma once
+// The rules of the arithmetic drills, free of any window: class limits, marks,
+// judgements, records and the question generators.
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace arithmetic {
+
+struct Mod_tabellina2;
+
+// The nine mark limits in average seconds per answer: soglia10, soglia9, ... soglia3, soglia2.
+using Soglie = std::array<double, 9>;
+
+// What one class option sets.
+struct sogliedellaclasse {
+    int classe = 0;                    // 3, 4 or 5
+    Soglie soglie{};
+    std::optional<int> domande;        // the count of questions where the class fixes it
+    std::optional<int> limiteoperando; // the operand bound where the drill has one
+};
+
+// The four judgement bands on the whole seconds of a series, bounds included:
+// eccezionale, buono, sufficiente, esercitarsi.
+struct Fasce {
+    std::array<double, 4> minimo{};
+    std::array<double, 4> massimo{};
+};
+
+// The bands of the typed-answer form for n questions. Products keep their
+// fraction, so fractional limits leave gaps between the bands.
+Fasce fasce(const Soglie &s, int n);
+// 10 when media <= soglia10, 9 up to soglia9, ... 2 up to soglia2, else 1.
+int voto(double media, const Soglie &s);
+// Index of the band that holds t, or -1 when none does.
+int giudizio(double t, const Fasce &f);
+
+void imposta(Mod_tabellina2 &m, const Soglie &s);
+void imposta(Mod_tabellina2 &m, const Fasce &f);
+Soglie soglie(const Mod_tabellina2 &m);
+Fasce fasce(const Mod_tabellina2 &m);
+
+// Which average of a series a rule uses (T the seconds with their fraction, t = floor(T)).
+enum class Media {
+    Intera,          // t / N
+    InteraTagliata,  // t / N cut to tenths
+    PrecisaTagliata, // T / N cut to tenths
+};
+double media(Media m, double T, int n);
+// The same average as the record line writes it.
+QString testoMedia(Media m, double T, int n);
+
+// What the time label shows at the end of a series.
+enum class TempoFinale {
+    Tagliato,  // the mark's average cut to tenths
+    Media,     // the mark's average as it is
+    Invariato, // the running average of the last answer stays
+};
+
+// The end of a series as one drill reckons it.
+struct RegoleFinali {
+    Media mediaVoto = Media::Intera;
+    TempoFinale tempo = TempoFinale::Tagliato;
+    Media mediaRecord = Media::Intera;
+    QString dopoRecord = QStringLiteral(" secondi");
+};
+
+struct Esito {
+    double media = 0;                  // the average that sets the mark
+    int voto = 1;
+    std::optional<QString> tempo;      // what the time label then shows, if it is written
+    int giudizio = -1;                 // band index, -1 for none
+    bool record = false;               // strictly faster than the record
+    QString rigaRecord;                // the record line when it is one
+};
+Esito esitoSerie(const RegoleFinali &r, const Soglie &s, const Fasce &f, double temporecord, double T, int n);
+
+// The running average shown at every answer check: seconds so far over the
+// ordinal number of this answer, cut to tenths.
+double mediaCorrente(double T, int risposteesatte);
+
+// Random numbers for the generators: reseeding from the clock, then uniform draws in [0, 1).
+class Casuale {
+public:
+    virtual ~Casuale() = default;
+    virtual void rimescola() = 0;
+    virtual double r() = 0;
+};
+
+// The program's generator, reseeded from the clock (the reseed is mixed into its
+// state, so a clock that has not moved still gives fresh numbers).
+class CasualeDiSistema final : public Casuale {
+public:
+    void rimescola() override;
+    double r() override;
+};
+
+struct Operandi {
+    double primo = 0;
+    double secondo = 0;
+};
+
+// A generator draws the operands of one question; `precedente` carries the value
+// that the next question must not repeat.
+using Generatore = Operandi (*)(Casuale &c, double &precedente, int limiteoperando);
+
+namespace generatori {
+Operandi sottrazioneCifra(Casuale &c, double &precedente, int limite);
+Operandi sottrazioneDecine(Casuale &c, double &precedente, int limite);
+Operandi sottrazioneConPrestito(Casuale &c, double &precedente, int limite);
+Operandi sottrazioneSenzaPrestito(Casuale &c, double &precedente, int limite);
+Operandi divisionePerDieci(Casuale &c, double &precedente, int limite);
+Operandi divisioneCifra(Casuale &c, double &precedente, int limite);
+Operandi meta(Casuale &c, double &precedente, int limite);
+Operandi moltiplicazionePerDieci(Casuale &c, double &precedente, int limite);
+Operandi doppio(Casuale &c, double &precedente, int limite);
+Operandi moltiplicazioneConRiporto(Casuale &c, double &precedente, int limite);
+Operandi moltiplicazioneSenzaRiporto(Casuale &c, double &precedente, int limite);
+Operandi addizioneFacile(Casuale &c, double &precedente, int limite);
+Operandi addizioneMedia(Casuale &c, double &precedente, int limite);
+Operandi addizioneDifficile(Casuale &c, double &precedente, int limite);
+} // namespace generatori
+
+enum class Operazione { Sottrazione, Divisione, Moltiplicazione, Addizione };
+double risultato(Operazione op, double primo, double secondo);
+
+// The order in which a question shows its operands: s = floor(2r) + 1 picks it.
+enum class Ordine {
+    Fisso,        // first operand first
+    PrimoSeUno,   // s = 1 shows the first operand first
+    SecondoSeUno, // s = 1 shows the second operand first
+};
+// True when the first operand goes first.
+bool primoPrima(Ordine o, double r);
+
+} // namespace arithmetic

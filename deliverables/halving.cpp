@@ -1,0 +1,5 @@
+#include "arithmetic/formtabellina.h"
+
+namespace deliverables {
+void start_halving() { arithmetic::avvia(QStringLiteral("halving")); }
+} // namespace deliverables

@@ -1,0 +1,5 @@
+#include "arithmetic/formtabellina.h"
+
+namespace deliverables {
+void start_plushard() { arithmetic::avvia(QStringLiteral("plushard")); }
+} // namespace deliverables

@@ -1,0 +1,5 @@
+#include "arithmetic/formtabellina.h"
+
+namespace deliverables {
+void start_splitonedigit() { arithmetic::avvia(QStringLiteral("splitonedigit")); }
+} // namespace deliverables

@@ -1,0 +1,5 @@
+#include "arithmetic/formtabellina.h"
+
+namespace deliverables {
+void start_timesmiddle() { arithmetic::avvia(QStringLiteral("timesmiddle")); }
+} // namespace deliverables

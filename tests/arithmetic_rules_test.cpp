@@ -1,0 +1,322 @@
+// The rules of the typed-answer drills without any window: marks, judgement
+// bands and the question generators.
+#include "arithmetic/regole.h"
+#include "testkit/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <random>
+#include <set>
+
+using namespace arithmetic;
+
+namespace {
+
+// Uniform numbers from a fixed seed; a reseed mixes into the state like the program's generator.
+class CasualeProva final : public Casuale {
+public:
+    explicit CasualeProva(unsigned seme = 7) : m_rng(seme) {}
+    void rimescola() override { ++rimescolamenti; }
+    double r() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_rng); }
+    int rimescolamenti = 0;
+
+private:
+    std::mt19937_64 m_rng;
+};
+
+// Hands out the given numbers in order, counting the reseeds.
+class CasualeScritto final : public Casuale {
+public:
+    CasualeScritto(std::initializer_list<double> v) : m_v(v) {}
+    void rimescola() override { ++rimescolamenti; }
+    double r() override
+    {
+        if (m_v.empty()) {
+            ADD_FAILURE() << "more random numbers drawn than scripted";
+            return 0;
+        }
+        const double x = m_v.front();
+        m_v.pop_front();
+        return x;
+    }
+    bool finiti() const { return m_v.empty(); }
+    int rimescolamenti = 0;
+
+private:
+    std::deque<double> m_v;
+};
+
+double unita(double x) { return std::fmod(x, 10); }
+double decine(double x) { return std::floor(x / 10); }
+
+} // namespace
+
+TEST(ArithmeticMarks, AnAverageOnALimitGetsTheBetterMark)
+{
+    const Soglie meno5{4.5, 4.8, 5.1, 5.5, 6.5, 8, 10, 12, 15}; // minusonedigit, class 5
+    const Soglie piu5{6, 6.5, 7, 8, 8, 9, 11, 14, 20};          // plusmiddle, class 5: two equal limits
+    struct Caso {
+        const Soglie *s;
+        double media;
+        int voto;
+    } casi[] = {
+        {&meno5, 0, 10},    {&meno5, 4.5, 10},   {&meno5, 4.6, 9},    {&meno5, 4.8, 9},  {&meno5, 51.0 / 10, 8},
+        {&meno5, 5.2, 7},   {&meno5, 5.5, 7},    {&meno5, 6.5, 6},    {&meno5, 8, 5},    {&meno5, 10, 4},
+        {&meno5, 12, 3},    {&meno5, 12.1, 2},   {&meno5, 15, 2},     {&meno5, 15.1, 1}, {&meno5, 80, 1},
+        {&piu5, 8, 7},      {&piu5, 7.9, 7},     {&piu5, 8.1, 5},     {&piu5, 20, 2},    {&piu5, 20.2, 1},
+    };
+    for (const Caso &c : casi) EXPECT_EQ(voto(c.media, *c.s), c.voto) << c.media;
+}
+
+TEST(ArithmeticJudgement, BandsLeaveGapsAtFractionalBoundsAndEndAt400)
+{
+    const Soglie meno3{6, 6.5, 8, 9, 12, 15, 20, 25, 30};
+    const Soglie meno5{4.5, 4.8, 5.1, 5.5, 6.5, 8, 10, 12, 15};
+    struct Caso {
+        const Soglie *s;
+        int n;
+        double t;
+        int giudizio;
+    } casi[] = {
+        // class 3, ten questions: 0-60, 61-80, 81-124, 125-400
+        {&meno3, 10, 0, 0},   {&meno3, 10, 60, 0},  {&meno3, 10, 61, 1},  {&meno3, 10, 80, 1},  {&meno3, 10, 81, 2},
+        {&meno3, 10, 124, 2}, {&meno3, 10, 125, 3}, {&meno3, 10, 400, 3}, {&meno3, 10, 401, -1},
+        // class 3, five questions: 0-30, 31-40, 41-64, 65-400
+        {&meno3, 5, 30, 0},   {&meno3, 5, 31, 1},   {&meno3, 5, 64, 2},   {&meno3, 5, 65, 3},
+        // class 5, five questions: 0-22.5, 23.5-25.5, 26.5-36.5, 37.5-400
+        {&meno5, 5, 22, 0},   {&meno5, 5, 23, -1},  {&meno5, 5, 24, 1},   {&meno5, 5, 25, 1},   {&meno5, 5, 26, -1},
+        {&meno5, 5, 27, 2},   {&meno5, 5, 36, 2},   {&meno5, 5, 37, -1},  {&meno5, 5, 38, 3},
+        // class 5, ten questions: 10 x 5.1 is exactly 51
+        {&meno5, 10, 51, 1},  {&meno5, 10, 52, 2},
+    };
+    for (const Caso &c : casi) EXPECT_EQ(giudizio(c.t, fasce(*c.s, c.n)), c.giudizio) << c.n << " questions, " << c.t << " s";
+
+    const Fasce f = fasce(Soglie{6.5, 7, 7.5, 8, 9, 10, 11, 12, 13}, 7);
+    EXPECT_DOUBLE_EQ(f.massimo[0], 45.5);
+    EXPECT_DOUBLE_EQ(f.minimo[1], 46.5);
+}
+
+TEST(ArithmeticEnd, AveragesAndRecordLinesOfEachWay)
+{
+    const Soglie s{10, 10.5, 11, 14, 17, 20, 25, 30, 35};
+    struct Caso {
+        RegoleFinali r;
+        double T;
+        int n;
+        double media;
+        const char *tempo; // null: the time label keeps its text
+        const char *record;
+    } casi[] = {
+        {{Media::Intera, TempoFinale::Tagliato, Media::Intera, " secondi"}, 27, 5, 5.4, "5,4", "record attuale = 5,4 secondi"},
+        {{Media::Intera, TempoFinale::Tagliato, Media::Intera, " secondi"}, 22.5, 3, 22.0 / 3, "7,3", "record attuale = 7,333333 secondi"},
+        {{Media::Intera, TempoFinale::Tagliato, Media::PrecisaTagliata, ""}, 23.7, 5, 4.6, "4,6", "record attuale = 4,7"},
+        {{Media::Intera, TempoFinale::Invariato, Media::PrecisaTagliata, ""}, 41.97, 5, 8.2, nullptr, "record attuale = 8,3"},
+        {{Media::InteraTagliata, TempoFinale::Media, Media::PrecisaTagliata, ""}, 30.9, 3, 10, "10", "record attuale = 10,3"},
+        {{Media::PrecisaTagliata, TempoFinale::Media, Media::PrecisaTagliata, ""}, 30.9, 3, 10.3, "10,3", "record attuale = 10,3"},
+        {{Media::Intera, TempoFinale::Media, Media::InteraTagliata, " secondi"}, 23.7, 5, 4.6, "4,6", "record attuale = 4,6 secondi"},
+    };
+    for (const Caso &c : casi) {
+        const Esito e = esitoSerie(c.r, s, fasce(s, c.n), 99, c.T, c.n);
+        EXPECT_DOUBLE_EQ(e.media, c.media) << c.T;
+        EXPECT_EQ(e.tempo.has_value(), c.tempo != nullptr) << c.T;
+        if (c.tempo && e.tempo) {
+            EXPECT_EQ(*e.tempo, QString::fromUtf8(c.tempo)) << c.T;
+        }
+        EXPECT_TRUE(e.record);
+        EXPECT_EQ(e.rigaRecord, QString::fromUtf8(c.record)) << c.T;
+    }
+    // timesmiddle, class 4: 10.3 seconds a question is mark 9 while the judgement takes 30 whole seconds.
+    const Esito e = esitoSerie({Media::PrecisaTagliata, TempoFinale::Media, Media::PrecisaTagliata, ""}, s, fasce(s, 3), 99, 30.9, 3);
+    EXPECT_EQ(e.voto, 9);
+    EXPECT_EQ(e.giudizio, 0);
+    // The record is strict and kept on whole seconds.
+    EXPECT_FALSE(esitoSerie({}, s, fasce(s, 5), 27, 27.9, 5).record);
+    EXPECT_TRUE(esitoSerie({}, s, fasce(s, 5), 28, 27.9, 5).record);
+    EXPECT_FALSE(esitoSerie({}, s, fasce(s, 5), 99, 99.5, 5).record);
+}
+
+TEST(ArithmeticGenerators, EachDrawsItsRangeAndKeepsItsRulesOverManyDraws)
+{
+    using namespace generatori;
+    struct Caso {
+        const char *nome;
+        Generatore g;
+        int limite;
+        std::function<bool(const Operandi &)> regola;
+        std::set<double> primiAttesi; // first operands the draws must reach (the ends of the range)
+    } casi[] = {
+        {"minusonedigit", sottrazioneCifra, 0,
+         [](const Operandi &o) { return o.primo >= 0 && o.primo <= 9 && o.secondo >= 0 && o.secondo <= o.primo; }, {0, 9}},
+        {"minustens", sottrazioneDecine, 0,
+         [](const Operandi &o) {
+             return o.primo >= 10 && o.primo <= 99 && unita(o.secondo) == 0 && o.secondo >= 0 && o.secondo <= 90 &&
+                    o.secondo <= o.primo;
+         },
+         {10, 99}},
+        {"minusborrow", sottrazioneConPrestito, 0,
+         [](const Operandi &o) {
+             return unita(o.primo) < unita(o.secondo) && decine(o.primo) > decine(o.secondo) && unita(o.primo) != 9 &&
+                    unita(o.secondo) != 9 && o.primo - o.secondo >= 2 && decine(o.primo) >= 1 && decine(o.primo) <= 9;
+         },
+         {10, 97}},
+        {"minusnoborrow", sottrazioneSenzaPrestito, 0,
+         [](const Operandi &o) {
+             return unita(o.primo) >= unita(o.secondo) && unita(o.primo) != 9 && unita(o.secondo) != 9 &&
+                    o.secondo <= o.primo && decine(o.primo) >= 1;
+         },
+         {10, 98}},
+        {"splittens", divisionePerDieci, 0,
+         [](const Operandi &o) {
+             const double q = o.primo / o.secondo;
+             const bool base = (q >= 1 && q <= 98) || (std::fmod(q, 10) == 0 && q / 10 <= 98) ||
+                               (std::fmod(q, 100) == 0 && q / 100 <= 98);
+             return (o.secondo == 10 || o.secondo == 100 || o.secondo == 1000) && q == std::floor(q) && base &&
+                    o.primo <= 9800000;
+         },
+         {}},
+        {"splitonedigit", divisioneCifra, 0,
+         [](const Operandi &o) {
+             const double q = o.primo / o.secondo;
+             return o.secondo >= 1 && o.secondo <= 10 && q >= 1 && q <= 10 && q == std::floor(q) && o.primo <= 100;
+         },
+         {1, 100}},
+        {"halving class 3", meta, 49, [](const Operandi &o) { return o.secondo == 2 && o.primo >= 2 && o.primo <= 98; }, {2, 98}},
+        {"halving class 5", meta, 250, [](const Operandi &o) { return o.secondo == 2 && o.primo >= 2 && o.primo <= 500; }, {2, 500}},
+        {"timestens", moltiplicazionePerDieci, 0,
+         [](const Operandi &o) {
+             return o.primo >= 1 && o.primo <= 200 && (o.secondo == 10 || o.secondo == 100 || o.secondo == 1000);
+         },
+         {1, 200}},
+        {"doubling class 3", doppio, 10, [](const Operandi &o) { return o.secondo == 2 && o.primo >= 10 && o.primo <= 19; }, {10, 19}},
+        {"doubling class 4", doppio, 20, [](const Operandi &o) { return o.secondo == 2 && o.primo >= 10 && o.primo <= 29; }, {10, 29}},
+        {"doubling class 5", doppio, 40, [](const Operandi &o) { return o.secondo == 2 && o.primo >= 10 && o.primo <= 49; }, {10, 49}},
+        {"timeshard", moltiplicazioneConRiporto, 0,
+         [](const Operandi &o) {
+             return o.secondo >= 2 && o.secondo <= 9 && unita(o.primo) * o.secondo > 10 && o.primo * o.secondo > 18 &&
+                    o.primo <= 99;
+         },
+         {3, 99}},
+        {"timesmiddle", moltiplicazioneSenzaRiporto, 0,
+         [](const Operandi &o) {
+             const bool decina = o.secondo < 10 || (unita(o.primo) == 0 && o.primo >= 10 && o.primo <= 90);
+             return o.secondo >= 2 && o.secondo <= 11 && unita(o.primo) * o.secondo < 10 && o.primo * o.secondo >= 20 &&
+                    o.primo >= 10 && decina;
+         },
+         {10, 94}},
+        {"pluseasy", addizioneFacile, 0,
+         [](const Operandi &o) {
+             return o.primo >= 0 && o.primo <= 8 && decine(o.secondo) >= 1 && decine(o.secondo) <= 8 &&
+                    o.primo + unita(o.secondo) < 10;
+         },
+         {0, 8}},
+        {"plusmiddle", addizioneMedia, 0,
+         [](const Operandi &o) {
+             return o.primo >= 2 && o.primo <= 8 && decine(o.secondo) >= 2 && decine(o.secondo) <= 8 &&
+                    unita(o.secondo) >= 2 && unita(o.secondo) <= 8;
+         },
+         {2, 8}},
+        {"plushard", addizioneDifficile, 0,
+         [](const Operandi &o) { return o.primo >= 11 && o.primo <= 49 && o.secondo >= 5 && o.secondo <= 33; }, {11, 49}},
+    };
+    for (const Caso &c : casi) {
+        CasualeProva casuale;
+        double precedente = 0;
+        std::set<double> primi;
+        for (int i = 0; i < 20000; ++i) {
+            const double prima = precedente;
+            const Operandi o = c.g(casuale, precedente, c.limite);
+            ASSERT_TRUE(c.regola(o)) << c.nome << ": " << o.primo << ", " << o.secondo;
+            ASSERT_NE(precedente, prima) << c.nome << ": the same value twice in a row";
+            primi.insert(o.primo);
+        }
+        for (double p : c.primiAttesi) EXPECT_TRUE(primi.count(p)) << c.nome << " never asked " << p;
+    }
+}
+
+TEST(ArithmeticGenerators, RedrawsReseedAndSkipWhatTheRulesRefuse)
+{
+    using namespace generatori;
+    struct Caso {
+        const char *nome;
+        Generatore g;
+        int limite;
+        double precedente;
+        std::initializer_list<double> numeri;
+        Operandi atteso;
+        int rimescolamenti;
+    } casi[] = {
+        // the previous minuend 0 is drawn again, then a subtrahend larger than the minuend
+        {"minusonedigit", sottrazioneCifra, 0, 0, {0.05, 0.75, 0.95, 0.3}, {7, 3}, 4},
+        // units 4 over 0 need no borrow: drawn again; then 0 under 4 with tens 5 and 2
+        {"minusborrow", sottrazioneConPrestito, 0, 0, {0.5, 0.1, 0.1, 0.5, 0.5, 0.25}, {50, 24}, 4},
+        {"minusnoborrow", sottrazioneSenzaPrestito, 0, 0, {0.1, 0.5, 0.5, 0.1, 0.5, 0.25}, {54, 20}, 4},
+        // q = 5 repeats the previous one; then q = 50, divisor 100, factor 10
+        {"splittens", divisionePerDieci, 0, 5, {0.045, 0.5, 0.5, 0.1}, {50000, 100}, 2},
+        // the units of 8 plus 4 carry: drawn again until 0; the tens follow without a reseed
+        {"pluseasy", addizioneFacile, 0, 0, {0.9, 0.5, 0.0, 0.5}, {8, 50}, 3},
+        // plusmiddle reseeds before its units only
+        {"plusmiddle", addizioneMedia, 0, 0, {0.0, 0.99, 0.5}, {2, 85}, 2},
+        // 35 x 2 carries exactly 10: refused; 3 x 7 passes
+        {"timeshard", moltiplicazioneConRiporto, 0, 0, {0.3, 0.5, 0.0, 0.0, 0.3, 0.7}, {3, 7}, 2},
+        // 1 x 9 is below 10: refused; 30 x 11 passes
+        {"timesmiddle", moltiplicazioneSenzaRiporto, 0, 0, {0.0, 0.1, 0.75, 0.3, 0.0, 0.95}, {30, 11}, 2},
+    };
+    for (const Caso &c : casi) {
+        CasualeScritto casuale(c.numeri);
+        double precedente = c.precedente;
+        const Operandi o = c.g(casuale, precedente, c.limite);
+        EXPECT_EQ(o.primo, c.atteso.primo) << c.nome;
+        EXPECT_EQ(o.secondo, c.atteso.secondo) << c.nome;
+        EXPECT_EQ(casuale.rimescolamenti, c.rimescolamenti) << c.nome;
+        EXPECT_TRUE(casuale.finiti()) << c.nome;
+    }
+}
+
+TEST(ArithmeticGenerators, AStuckClockStillGivesFreshDraws)
+{
+    // The program's generator, reseeded from a clock that does not move while it draws.
+    testkit::Driver d;
+    using namespace generatori;
+    for (Generatore g : {sottrazioneCifra, sottrazioneDecine, sottrazioneConPrestito, sottrazioneSenzaPrestito,
+                         divisionePerDieci, divisioneCifra, moltiplicazionePerDieci, moltiplicazioneConRiporto,
+                         moltiplicazioneSenzaRiporto, addizioneFacile, addizioneMedia, addizioneDifficile}) {
+        const int diversi = testkit::gui([g] {
+            CasualeDiSistema casuale;
+            double precedente = 0;
+            std::set<std::pair<double, double>> visti;
+            for (int i = 0; i < 300; ++i) {
+                const Operandi o = g(casuale, precedente, 0);
+                visti.insert({o.primo, o.secondo});
+            }
+            return int(visti.size());
+        });
+        EXPECT_GT(diversi, 5);
+    }
+    for (auto [g, limite] : {std::pair<Generatore, int>{meta, 49}, std::pair<Generatore, int>{doppio, 10}}) {
+        const bool ok = testkit::gui([g = g, limite = limite] {
+            CasualeDiSistema casuale;
+            double precedente = 0;
+            for (int i = 0; i < 300; ++i) {
+                const double prima = precedente;
+                g(casuale, precedente, limite);
+                if (precedente == prima) return false;
+            }
+            return true;
+        });
+        EXPECT_TRUE(ok);
+    }
+}
+
+TEST(ArithmeticOperands, OrderOfShowingFollowsTheDraw)
+{
+    EXPECT_TRUE(primoPrima(Ordine::Fisso, 0.9));
+    EXPECT_TRUE(primoPrima(Ordine::PrimoSeUno, 0.2));
+    EXPECT_FALSE(primoPrima(Ordine::PrimoSeUno, 0.7));
+    EXPECT_FALSE(primoPrima(Ordine::SecondoSeUno, 0.2));
+    EXPECT_TRUE(primoPrima(Ordine::SecondoSeUno, 0.7));
+    EXPECT_EQ(risultato(Operazione::Divisione, 9800000, 1000), 9800);
+    EXPECT_EQ(risultato(Operazione::Sottrazione, 7, 7), 0);
+}
