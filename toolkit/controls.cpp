@@ -85,7 +85,14 @@ void Control::setFont(const FontSpec &f)
 void Control::applyFont()
 {
     if (!m_widget || !hasFont()) return;
-    m_widget->setFont(toQFont(m_font));
+    const QFont f = toQFont(m_font);
+    m_widget->setFont(f);
+    if (m_kind == Kind::OptionButton || m_kind == Kind::CheckBox) {
+        // The round or square mark grows with the caption, so a pupil can hit it.
+        const int side = std::max(13, int(QFontMetrics(f).height() * 0.7));
+        const char *type = m_kind == Kind::OptionButton ? "QRadioButton" : "QCheckBox";
+        m_widget->setStyleSheet(QStringLiteral("%1::indicator { width: %2px; height: %2px; }").arg(QLatin1String(type)).arg(side));
+    }
     if (autoSize) autoSizeToText();
 }
 
@@ -168,12 +175,17 @@ void Control::applyColours()
     QWidget *w = m_widget;
     QPalette pal = w->palette();
     const QColor back = toQColor(m_back), fore = toQColor(m_fore);
+    // Text colours are those of a usable control; a disabled one greys out as usual.
+    auto setText = [&pal](QPalette::ColorRole role, const QColor &c) {
+        pal.setColor(QPalette::Active, role, c);
+        pal.setColor(QPalette::Inactive, role, c);
+    };
     switch (m_kind) {
     case Kind::Label:
     case Kind::Image:
         w->setAutoFillBackground(!transparent);
         pal.setColor(QPalette::Window, back);
-        pal.setColor(QPalette::WindowText, fore);
+        setText(QPalette::WindowText, fore);
         break;
     case Kind::CommandButton:
         if (graphical) {
@@ -182,7 +194,7 @@ void Control::applyColours()
                                             "QPushButton:disabled { color: gray; }")
                                  .arg(back.name(), fore.name()));
         }
-        pal.setColor(QPalette::ButtonText, fore);
+        setText(QPalette::ButtonText, fore);
         break;
     case Kind::TextBox:
         pal.setColor(QPalette::Base, back);
@@ -193,8 +205,8 @@ void Control::applyColours()
     case Kind::CheckBox:
         w->setAutoFillBackground(true);
         pal.setColor(QPalette::Window, back);
-        pal.setColor(QPalette::WindowText, fore);
-        pal.setColor(QPalette::ButtonText, fore);
+        setText(QPalette::WindowText, fore);
+        setText(QPalette::ButtonText, fore);
         break;
     default: break;
     }
