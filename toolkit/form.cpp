@@ -62,6 +62,14 @@ QSize screenTwips()
     return QSize(int(px.width() * TwipsPerPixel), int(px.height() * TwipsPerPixel));
 }
 
+// A maximised window covers the screen's free area also where no window
+// manager honours the request (a bare X server).
+void showMaximizedOnScreen(QWidget *w)
+{
+    if (QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen()) w->setGeometry(s->availableGeometry());
+    w->showMaximized();
+}
+
 } // namespace
 
 struct Form::Modal {
@@ -83,6 +91,7 @@ Form::Form(QString designResource) : m_design(std::move(designResource))
 
 Form::~Form()
 {
+    *m_alive = false;
     if (m_window) {
         m_window->closingByProgram = true;
         delete m_window;
@@ -243,7 +252,7 @@ void Form::show()
         return;
     }
     applyWindow();
-    if (m_state == 2) m_window->showMaximized();
+    if (m_state == 2) showMaximizedOnScreen(m_window);
     else if (m_state == 1) m_window->showMinimized();
     else m_window->showNormal();
     m_window->raise();
@@ -262,8 +271,11 @@ void Form::showModal(Form *owner)
     m_modal = true;
     Modal modal;
     m_modalLoop = &modal;
+    const std::shared_ptr<bool> alive = m_alive;
     show();
     if (m_loaded && m_visible) modal.loop.exec();
+    // A form let go while shown modally means its program is gone: unwind the caller.
+    if (!*alive) throw ProgramEnded{};
     m_modalLoop = nullptr;
     m_modal = false;
     checkEnded();
@@ -375,7 +387,7 @@ void Form::setWindowState(int state)
         fireResize();
         return;
     }
-    if (state == 2) m_window->showMaximized();
+    if (state == 2) showMaximizedOnScreen(m_window);
     else if (state == 1) m_window->showMinimized();
     else {
         m_window->showNormal();

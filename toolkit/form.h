@@ -127,6 +127,7 @@ private:
     Modal *m_modalLoop = nullptr;
     double m_lastFiredW = -1, m_lastFiredH = -1;
     unsigned m_generation = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // false once destroyed
 };
 
 } // namespace tk
