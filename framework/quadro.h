@@ -31,7 +31,6 @@ struct Versione {
     bool pulsanti;          // start form with the two mode buttons
     const char *livello;    // the start form's level label ("" where there is none)
     Classifica classifica;
-    bool errori;            // carries the errors form
     Errori versioneErrori;
     int righeErrori;        // rows the errors form displays
     Aiuto aiuto;

@@ -144,6 +144,7 @@ TEST(Clauseparts1, ASeriesClickByClick)
     Alunno a;
 
     // Row 29: the complement of term comes first, the subject third.
+    a.d.clearSounds();
     a.via(29);
     EXPECT_EQ(a.d.soundNames().last(), "rumorevia");
     EXPECT_EQ(a.d.text("Label1"), QString::fromUtf8("frase n°29"));
@@ -203,6 +204,11 @@ TEST(Clauseparts1, ASeriesClickByClick)
     EXPECT_EQ(a.d.foreColor("Lbmostra", 4), tk::Red);
     EXPECT_EQ(a.d.foreColor("Lbmostra", 5), DaFare);
     EXPECT_EQ(a.d.text("MOSTRATEMPO"), "6");
+    QStringList suoni = a.d.soundNames();
+    for (QString &n : suoni)
+        if (n.startsWith("esatto")) n = "esatto";
+    EXPECT_EQ(suoni, (QStringList{"rumorevia", "sbagliato1", "esatto", "esatto", "esatto", "esatto", "premivia"}));
+    for (const testkit::Sound &suono : a.d.sounds()) EXPECT_EQ(suono.flags, 1) << suono.name.toStdString();
 
     // Rows 6 and 41, then row 1 up to its third part: the twentieth judged click.
     a.frase(6);
