@@ -3,6 +3,7 @@
 #include "toolkit/form.h"
 #include "toolkit/program.h"
 
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using testkit::Driver;
@@ -230,4 +231,60 @@ TEST(Waits, EndingTheProgramInsideAWaitStopsTheWaitingHandler)
     d.clicks({{"Via", -1}, {"Tasto", 0}});
     EXPECT_TRUE(d.ended());
     EXPECT_TRUE(logOf().isEmpty());
+}
+
+TEST(Designs, AVersionChangesOnlyWhatItNames)
+{
+    Driver d;
+    class Versione : public tk::Form {
+    public:
+        Versione() : tk::Form(":/testforms/prova_versione.json") {}
+    };
+    gui([] { tk::form<Versione>().show(); });
+    EXPECT_EQ(d.formBackColor(), 0x00E0E0E0u); // from the base
+    EXPECT_FALSE(d.exists("Titolo"));
+    EXPECT_EQ(d.text("Titolo2"), "Altro titolo");
+    EXPECT_DOUBLE_EQ(d.fontSize("Titolo2"), 9);
+    EXPECT_TRUE(gui([] { return tk::form<Versione>().ctl("Titolo2").font().bold; })); // the rest of the font stays
+    EXPECT_EQ(d.text("Tasto", 1), "uno");
+    EXPECT_EQ(d.text("Tasto", 2), "2");
+    EXPECT_EQ(gui([] { return tk::form<Versione>().ctl("Tasto", 2).left(); }), 600 + 2 * 1200);
+    EXPECT_EQ(gui([] { return tk::form<Versione>().ctl("Tasto", 1).top(); }), 2700);
+    EXPECT_TRUE(d.visible("Option3"));
+    EXPECT_FALSE(d.visible("Option4")); // inside its frame
+    EXPECT_EQ(d.text("Nuova"), "nuova");
+    EXPECT_EQ(gui([] { return tk::form<Versione>().caption(); }), "Versione");
+}
+
+TEST(Forms, LongButtonCaptionsWrapAtBlanksAndEmptySelfSizingLabelsTakeNoRoom)
+{
+    Driver d;
+    gui([] {
+        auto &f = tk::form<Prova>();
+        f.show();
+        f.ctl("Via").setWidth(2625);
+        f.ctl("Via").setCaption("complemento di SPECIFICAZIONE");
+        f.ctl("Scritta").setCaption("");
+    });
+    EXPECT_EQ(d.text("Via"), "complemento di SPECIFICAZIONE"); // the caption itself is kept
+    const QString mostrato = gui([] { return static_cast<QPushButton *>(tk::form<Prova>().ctl("Via").widget())->text(); });
+    EXPECT_EQ(mostrato, "complemento di\nSPECIFICAZIONE");
+    EXPECT_EQ(gui([] { return tk::form<Prova>().ctl("Scritta").width(); }), 0);
+}
+
+TEST(Forms, AModalFormLetGoWithItsProgramUnwindsItsCaller)
+{
+    bool tornato = false;
+    {
+        Driver d;
+        gui([&] {
+            tk::form<Prova>().show();
+            tk::dispatch(tk::EventKind::Input, [&] {
+                tk::form<Modale>().showModal(&tk::form<Prova>());
+                tornato = true;
+            });
+        });
+        EXPECT_TRUE(gui([] { return tk::form<Modale>().isModal(); }));
+    } // the test ends with the modal form open
+    EXPECT_FALSE(tornato);
 }

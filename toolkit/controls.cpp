@@ -62,6 +62,7 @@ void Control::applyGeometry()
 {
     if (!m_widget) return;
     m_widget->setGeometry(toPixels(m_left), toPixels(m_top), toPixels(m_width), toPixels(m_height));
+    if (m_kind == Kind::CommandButton) applyButtonText();
 }
 
 void Control::setFontSize(double points)
@@ -94,6 +95,7 @@ void Control::applyFont()
         m_widget->setStyleSheet(QStringLiteral("%1::indicator { width: %2px; height: %2px; }").arg(QLatin1String(type)).arg(side));
     }
     if (autoSize) autoSizeToText();
+    if (m_kind == Kind::CommandButton) applyButtonText();
 }
 
 void Control::setCaption(const QString &text)
@@ -107,7 +109,7 @@ void Control::applyCaption()
     if (!m_widget) return;
     switch (m_kind) {
     case Kind::Label: static_cast<QLabel *>(m_widget.data())->setText(m_caption); break;
-    case Kind::CommandButton: static_cast<QPushButton *>(m_widget.data())->setText(QString(m_caption).replace('&', "&&")); break;
+    case Kind::CommandButton: applyButtonText(); break;
     case Kind::OptionButton:
     case Kind::CheckBox: static_cast<QAbstractButton *>(m_widget.data())->setText(QString(m_caption).replace('&', "&&")); break;
     case Kind::Frame: static_cast<QGroupBox *>(m_widget.data())->setTitle(m_caption); break;
@@ -123,6 +125,39 @@ void Control::applyCaption()
     if (autoSize) autoSizeToText();
 }
 
+namespace {
+// A button's caption broken at blanks into the lines that fit its width, as
+// buttons wrap long captions; a word longer than the width keeps its line.
+QString wrapToWidth(const QString &caption, const QFont &font, int widthPx)
+{
+    if (widthPx <= 0 || caption.contains('\n')) return caption;
+    const QFontMetricsF fm(font);
+    if (fm.horizontalAdvance(caption) <= widthPx) return caption;
+    const QStringList words = caption.split(' ', Qt::SkipEmptyParts);
+    QStringList lines;
+    QString line;
+    for (const QString &w : words) {
+        const QString candidate = line.isEmpty() ? w : line + ' ' + w;
+        if (!line.isEmpty() && fm.horizontalAdvance(candidate) > widthPx) {
+            lines << line;
+            line = w;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines.join('\n');
+}
+} // namespace
+
+void Control::applyButtonText()
+{
+    if (!m_widget || m_kind != Kind::CommandButton) return;
+    // Room for the button's frame on both sides.
+    const int room = toPixels(m_width) - 8;
+    static_cast<QPushButton *>(m_widget.data())->setText(wrapToWidth(m_caption, toQFont(m_font), room).replace('&', "&&"));
+}
+
 void Control::autoSizeToText()
 {
     if (!m_widget || m_kind != Kind::Label) return;
@@ -135,7 +170,8 @@ void Control::autoSizeToText()
         const QRectF r = fm.boundingRect(QRectF(0, 0, m_width / TwipsPerPixel, 1e6), Qt::TextWordWrap, m_caption);
         m_height = std::ceil(r.height() + 1) * TwipsPerPixel;
     } else {
-        m_width = std::ceil(w + 1) * TwipsPerPixel;
+        // An empty self-sizing label takes no room: no stray sliver of its background.
+        m_width = m_caption.isEmpty() ? 0 : std::ceil(w + 1) * TwipsPerPixel;
         m_height = std::ceil(h) * TwipsPerPixel;
     }
     applyGeometry();

@@ -145,6 +145,7 @@ public:
     void applyColours();
     void applyCaption();
     void autoSizeToText();
+    void applyButtonText(); // the caption, wrapped to the button's width
 
 private:
     friend class Form;

@@ -6,6 +6,15 @@
 //                     "children": [ ... ] } ] }
 // A control with "count": n and "index": i makes the array elements i .. i+n-1,
 // each shifted by "stepLeft"/"stepTop" twips.
+// A version of a design names its "base" design and lists only what differs:
+//   { "base": ":/framework/iniziale.json", "caption": "...",
+//     "change": { "Label7": {"name": "Label8", "caption": "( parte seconda)"},
+//                 "Com(3)": {"caption": "ALTRO", "backColor": "&H000000FF&"} },
+//     "add": [ { "kind": "Label", ... } ] }
+// Top-level keys replace the base's; "change" merges properties into the control
+// of that name (every element of an array) or into one element "Name(i)", also
+// inside frames; "add" appends controls. A change to a control the base lacks
+// is a programming error.
 #include <QJsonObject>
 #include <QString>
 

@@ -62,6 +62,7 @@ QSize screenTwips()
     return QSize(int(px.width() * TwipsPerPixel), int(px.height() * TwipsPerPixel));
 }
 
+
 } // namespace
 
 struct Form::Modal {
@@ -266,8 +267,8 @@ void Form::showModal(Form *owner)
     m_modal = true;
     Modal modal;
     m_modalLoop = &modal;
-    show();
     const std::shared_ptr<bool> alive = m_alive;
+    show();
     if (m_loaded && m_visible) modal.loop.exec();
     // A program let go with this form open (a test ending it) leaves nothing to return to.
     if (!*alive) throw ProgramEnded{};
@@ -394,7 +395,8 @@ void Form::maximiseWindow()
 {
     // Without a window manager nobody maximises the window: fill the screen ourselves,
     // then ask for the maximised state for the desktops that have one.
-    if (const QScreen *screen = m_window->screen()) m_window->setGeometry(screen->availableGeometry());
+    if (const QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen())
+        m_window->setGeometry(screen->availableGeometry());
     m_window->showMaximized();
 }
 

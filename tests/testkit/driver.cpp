@@ -61,7 +61,7 @@ Driver::Driver(const QString &deliverable, Options options) : m_name(deliverable
         ADD_FAILURE() << "no deliverable " << deliverable.toStdString();
         return;
     }
-    if (!e->start && !deliverable.isEmpty()) {
+    if (!e->start && !deliverable.isEmpty() && options.start) {
         ADD_FAILURE() << deliverable.toStdString() << " is not built yet";
         return;
     }
@@ -79,7 +79,7 @@ Driver::Driver(const QString &deliverable, Options options) : m_name(deliverable
         tk::installServices(std::move(fake));
         tk::Program::current().name = deliverable;
     });
-    if (auto start = e->start) gui([start] { tk::dispatch(tk::EventKind::Window, start); });
+    if (auto start = e->start; start && options.start) gui([start] { tk::dispatch(tk::EventKind::Window, start); });
 }
 
 Driver::~Driver()

@@ -39,6 +39,9 @@ struct Options {
     double timeOfDay = 10 * 3600;
     std::vector<double> random;              // scripted random numbers
     std::function<void(Fake &)> setup;       // anything else before the start
+    // False: the program takes the deliverable's name, folder and sound list but
+    // does not start (it need not be built); the test shows its forms itself.
+    bool start = true;
 };
 
 class Driver {

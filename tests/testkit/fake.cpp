@@ -12,6 +12,7 @@ Fake::Fake() = default;
 void Fake::advance(double seconds)
 {
     if (seconds <= 0) return;
+    if (onAdvance) onAdvance();
     clock += seconds;
     timeOfDay = std::fmod(timeOfDay + seconds, 86400.0);
 }

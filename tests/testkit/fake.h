@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     bool startSucceeds = true; // a start also needs the program file to exist
     int beeps = 0;
     bool ended = false;
+    // Runs on the program's thread each time virtual time is about to move on,
+    // so a test can look at the program in the middle of one of its waits.
+    std::function<void()> onAdvance;
 };
 
 } // namespace testkit

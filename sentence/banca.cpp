@@ -1,0 +1,80 @@
+#include "banca.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+
+namespace sentence {
+
+int parti(const Riga &r)
+{
+    int n = 0;
+    while (n < int(r.posti.size()) && r.posti[n].codice != 0) ++n;
+    return n;
+}
+
+bool riempitivo(const Parte &p) { return p.codice == 0 && QString::fromUtf8(p.testo).trimmed().isEmpty(); }
+
+QStringList parole(const QString &testo, bool sottintese)
+{
+    static const QRegularExpression tra("\\(([^)]*)\\)");
+    QString t = testo;
+    t.replace(tra, sottintese ? QStringLiteral(" \\1 ") : QStringLiteral(" "));
+    QStringList out;
+    for (QString w : t.split(' ', Qt::SkipEmptyParts)) {
+        while (!w.isEmpty() && !w.back().isLetterOrNumber()) w.chop(1);
+        while (!w.isEmpty() && !w.front().isLetterOrNumber()) w.remove(0, 1);
+        if (!w.isEmpty()) out << w.toLower();
+    }
+    return out;
+}
+
+namespace {
+// True when every word of `meno` can be taken from `piu`.
+bool contenute(QStringList meno, QStringList piu)
+{
+    for (const QString &w : meno) {
+        const int i = piu.indexOf(w);
+        if (i < 0) return false;
+        piu.removeAt(i);
+    }
+    return true;
+}
+} // namespace
+
+QStringList difetti(const Banca &b, int numerocategorie)
+{
+    QStringList out;
+    QSet<QString> righe, analisi;
+    for (int n = 0; n < int(b.righe.size()); ++n) {
+        const Riga &r = b.righe[n];
+        const auto guasto = [&](const QString &cosa) { out << QStringLiteral("riga %1: %2").arg(n).arg(cosa); };
+        if (int(r.posti.size()) != b.posti) guasto(QStringLiteral("%1 posti invece di %2").arg(r.posti.size()).arg(b.posti));
+        const int c = parti(r);
+        if (c < 1 || c > 8) guasto(QStringLiteral("%1 parti").arg(c));
+        QString tutte;
+        for (int k = 0; k < int(r.posti.size()); ++k) {
+            const Parte &p = r.posti[k];
+            if (k < c) {
+                if (p.codice < 1 || p.codice > numerocategorie) guasto(QStringLiteral("codice %1 senza tasto").arg(p.codice));
+                if (QString::fromUtf8(p.testo).trimmed().isEmpty()) guasto(QStringLiteral("parte %1 vuota").arg(k + 1));
+                tutte += QString::fromUtf8(p.testo) + ' ';
+            } else if (!riempitivo(p)) {
+                guasto(QStringLiteral("posto %1 non è un riempitivo").arg(k + 1));
+            }
+        }
+        // The whole sentence says what the parts say, less the implied words.
+        const QString frase = QString::fromUtf8(r.primariga) + ' ' + QString::fromUtf8(r.secondariga ? r.secondariga : "");
+        if (!contenute(parole(tutte, false), parole(frase, false)) || !contenute(parole(frase, false), parole(tutte, true)))
+            guasto(QStringLiteral("la frase intera non corrisponde alle parti"));
+        const QString chiave = parole(frase, false).join(' ');
+        if (righe.contains(chiave)) guasto(QStringLiteral("frase ripetuta"));
+        righe.insert(chiave);
+        const QString chiaveParti = parole(tutte, true).join(' ');
+        if (analisi.contains(chiaveParti)) guasto(QStringLiteral("parti ripetute"));
+        analisi.insert(chiaveParti);
+    }
+    return out;
+}
+
+} // namespace sentence

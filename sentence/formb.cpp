@@ -1,0 +1,234 @@
+#include "formb.h"
+
+#include "modulo1.h"
+
+#include "framework/audio.h"
+#include "framework/classificaform.h"
+#include "framework/formaiuto.h"
+#include "framework/frm_errori.h"
+#include "framework/iniziale.h"
+#include "framework/quadro.h"
+#include "framework/ridimschermo.h"
+#include "framework/serie.h"
+
+#include "toolkit/events.h"
+#include "toolkit/numtext.h"
+#include "toolkit/program.h"
+#include "toolkit/services.h"
+
+#include <cmath>
+
+namespace sentence {
+
+namespace {
+
+constexpr tk::Colour Sfondo = 0x0091C691;
+constexpr tk::Colour DaFare = 0x00004000;
+constexpr tk::Colour Fatta = tk::ButtonText;
+constexpr int TentativiMassimi = 10000;
+
+float adesso() { return tk::services().timer(); }
+
+// Whole seconds since the first VIA of the run.
+QString secondiDallInizio(const Modulo1 &m)
+{
+    return tk::str(static_cast<long long>(std::floor(tk::elapsedSeconds(m.iniziosessione, adesso()))));
+}
+
+} // namespace
+
+Modulo1 &modulo1() { return tk::state<Modulo1>(); }
+
+void avvia(const Esercizio &e)
+{
+    modulo1().esercizio = &e;
+    quadro::drill().formB = [] () -> tk::Form & { return tk::form<FormB>(); };
+    tk::form<Iniziale>().show();
+}
+
+FormB::FormB() : tk::Form(modulo1().esercizio->design)
+{
+    onClick("VIA", [this] { VIA_Click(); });
+    onClick("Com", [this](int i) { Com_Click(i); });
+    onClick("Command8", [this] { Command8_Click(); });
+    onClick("comaiuto", [this] { comaiuto_Click(); });
+    onClick(modulo1().esercizio->chiudi, [this] { FINE_Click(); });
+    onTimer("Timer1", [this] { Timer1_Timer(); });
+}
+
+void FormB::Form_Load()
+{
+    Modulo1 &m = modulo1();
+    const Esercizio &e = *m.esercizio;
+    serie::Risultati &s = serie::risultati();
+
+    ridimschermo::registra(*this, e.registrazione);
+    audio::suona("premivia");
+    ctl("AVVISO").setCaption(QStringLiteral("Clicca sul tasto VIA per partire"));
+    s.risposte = 0;
+    s.sbagli = 0;
+    m.avviato = false;
+    s.temporecord = serie::NessunRecord;
+    for (int i = 1; i <= 16; ++i) {
+        ctl("Com", i).setEnabled(false);
+        ctl("Com", i).setVisible(i <= e.numerocategorie);
+    }
+    m.totalefrasi = e.totalefrasi;
+    m.lunghezzaserie = 20;
+
+    for (int n = 0; n < int(e.banca->righe.size()); ++n) {
+        const Riga &r = e.banca->righe[n];
+        m.codici[n][0] = parti(r);
+        for (int k = 0; k < int(r.posti.size()); ++k) {
+            m.testi[n][k + 1] = QString::fromUtf8(r.posti[k].testo);
+            m.codici[n][k + 1] = r.posti[k].codice;
+        }
+        m.primariga[n] = QString::fromUtf8(r.primariga);
+        if (r.secondariga) m.secondariga[n] = QString::fromUtf8(r.secondariga);
+    }
+}
+
+void FormB::Form_Resize() { ridimschermo::ridimensiona(); }
+
+void FormB::abilitaCategorie(bool si)
+{
+    // A hidden button stays hidden.
+    for (int i = 1; i <= 16; ++i) ctl("Com", i).setEnabled(si);
+}
+
+void FormB::VIA_Click()
+{
+    Modulo1 &m = modulo1();
+    const Esercizio &e = *m.esercizio;
+    audio::suona("rumorevia");
+    ctl("VIA").setVisible(false);
+    ctl("gratifica").setCaption(QString());
+    ctl("AVVISO").setCaption(QStringLiteral("Classifica la parte in rosso  "));
+    if (!m.avviato) {
+        serie::risultati().inizioserie = adesso();
+        m.iniziosessione = adesso();
+    }
+    m.avviato = true;
+
+    tk::services().randomize(adesso());
+    int falliti = 0;
+    for (;;) {
+        m.numerofrase = int(std::floor(m.totalefrasi * tk::services().rnd()));
+        if (m.frasiusate[m.numerofrase] == 0) break;
+        if (++falliti > TentativiMassimi) {
+            ctl("AVVISO").setCaption(QStringLiteral("TUTTE LA FRASI SONO COMPLETATE"));
+            audio::suona("conga");
+            abilitaCategorie(false);
+            return;
+        }
+    }
+    const int n = m.numerofrase;
+    m.frasiusate[n] = 1;
+    ctl("Label1").setCaption(QStringLiteral("frase n°") + tk::str(n));
+    for (int i = 1; i <= 8; ++i) {
+        tk::Control &l = ctl("Lbmostra", i);
+        l.setVisible(true);
+        l.setForeColor(DaFare);
+        l.setCaption(m.testi[n][i]);
+    }
+    ctl("FRASE_INTERA_A").setCaption(m.primariga[n]);
+    ctl("FRASE_INTERA_A").setVisible(true);
+    ctl("FRASE_INTERA_B").setCaption(m.secondariga[n]);
+    ctl("FRASE_INTERA_B").setVisible(secondaRigaVisibile(m.secondariga[n], e.secondaRigaMinima));
+    m.cursore = 1;
+    m.rispostaesatta = m.codici[n][1];
+    ctl("Lbmostra", 1).setForeColor(tk::Red);
+    abilitaCategorie(true);
+}
+
+void FormB::Com_Click(int indice)
+{
+    Modulo1 &m = modulo1();
+    serie::Risultati &s = serie::risultati();
+    m.scelta = indice;
+    if (m.scelta == m.rispostaesatta) {
+        audio::suonaesatto("esatto");
+        flash(QStringLiteral("BENE!!!"));
+        aggiornastatistiche();
+        m.cursore += 1;
+        ctl("MOSTRATEMPO").setCaption(secondiDallInizio(m));
+        const int n = m.numerofrase;
+        if (m.cursore > m.codici[n][0]) {
+            flash(QStringLiteral("BENE!!!"));
+            audio::suona("premivia");
+            ctl("gratifica").setCaption(QStringLiteral("COMPLETATA"));
+            ctl("AVVISO").setCaption(m.esercizio->completata);
+            ctl("MOSTRATEMPO").setCaption(secondiDallInizio(m));
+            abilitaCategorie(false);
+            ctl("VIA").setVisible(true);
+        } else {
+            m.rispostaesatta = m.codici[n][m.cursore];
+            ctl("Lbmostra", m.cursore).setForeColor(tk::Red);
+            ctl("Lbmostra", m.cursore - 1).setForeColor(Fatta);
+        }
+        return;
+    }
+    setBackColor(tk::LightRed);
+    audio::suona("sbagliato1");
+    ctl("gratifica").setForeColor(tk::ButtonText);
+    flash(QStringLiteral("No riprova"));
+    setBackColor(Sfondo);
+    ctl("gratifica").setForeColor(tk::Red);
+    m.erroricategoria[m.rispostaesatta] += 1;
+    s.sbagli += 1;
+    aggiornastatistiche();
+}
+
+void FormB::flash(const QString &messaggio)
+{
+    abilitaCategorie(false);
+    ctl("gratifica").setCaption(messaggio);
+    // Whatever the pupil clicks meanwhile is dropped, never judged later.
+    tk::wait(1.0, tk::During::Drop);
+    ctl("gratifica").setCaption(QString());
+    abilitaCategorie(true);
+}
+
+void FormB::aggiornastatistiche()
+{
+    Modulo1 &m = modulo1();
+    serie::Risultati &s = serie::risultati();
+    s.risposte += 1;
+    ctl("Lrisposte").setCaption(tk::str(s.risposte));
+    ctl("Lpercentuale").setCaption(tk::str(percentuale(s.sbagli, s.risposte)));
+    ctl("Lerrori").setCaption(tk::str(s.sbagli));
+    if (s.risposte >= m.lunghezzaserie) classifica(s.sbagli);
+}
+
+void FormB::classifica(int errori)
+{
+    serie::risultati().giudizio = serie::giudizio(errori);
+    tk::form<classificaform>().showModal(this);
+}
+
+void FormB::Command8_Click()
+{
+    FRM_ERRORI &f = tk::form<FRM_ERRORI>();
+    f.show();
+    const Modulo1 &m = modulo1();
+    for (int i = 1; i <= 16; ++i) {
+        const int n = m.erroricategoria[i];
+        f.ctl("RR", i).setCaption(n == 0 ? QString() : tk::str(n));
+    }
+}
+
+void FormB::comaiuto_Click() { tk::form<Formaiuto>().show(); }
+
+void FormB::FINE_Click()
+{
+    audio::suona("congafine");
+    tk::endProgram();
+}
+
+void FormB::Timer1_Timer()
+{
+    const Modulo1 &m = modulo1();
+    if (m.avviato) ctl("Lbclock").setCaption(secondiDallInizio(m));
+}
+
+} // namespace sentence
