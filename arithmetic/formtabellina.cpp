@@ -9,8 +9,6 @@
 #include "toolkit/program.h"
 #include "toolkit/services.h"
 
-#include <cmath>
-
 namespace arithmetic {
 
 namespace {
@@ -24,9 +22,9 @@ const parametriesercizio &esercizio()
     return *p;
 }
 
-bool aRisposteScritte(Disposizione d)
+bool sceltaCifra(Disposizione d)
 {
-    return d == Disposizione::SceltaDomande || d == Disposizione::DomandeFisse || d == Disposizione::SenzaNomi;
+    return d == Disposizione::DivisoreScelto || d == Disposizione::MoltiplicatoreScelto;
 }
 
 bool conNomi(Disposizione d)
@@ -49,6 +47,12 @@ private:
 
 } // namespace
 
+Etichette etichette(Disposizione d)
+{
+    if (d == Disposizione::Tabellina) return {"Label1", "Label2", "Label3", "Label5"};
+    return {"LbTempo", "LbNdomanda", "LbPrima", "LbSeconda"};
+}
+
 QString disegno(Disposizione d)
 {
     switch (d) {
@@ -65,9 +69,10 @@ QString disegno(Disposizione d)
 std::vector<std::pair<QString, int>> controlliScalati(Disposizione d)
 {
     const bool tab = d == Disposizione::Tabellina;
+    const Etichette e = etichette(d);
     std::vector<std::pair<QString, int>> c = {
-        {"chiudi", -1}, {"frame1", -1}, {tab ? "Label1" : "LbTempo", -1}, {tab ? "Label2" : "LbNdomanda", -1},
-        {tab ? "Label3" : "LbPrima", -1}, {"Label4", -1}, {tab ? "Label5" : "LbSeconda", -1}, {"Label6", -1},
+        {"chiudi", -1}, {"frame1", -1}, {e.tempo, -1}, {e.domande, -1},
+        {e.prima, -1}, {"Label4", -1}, {e.seconda, -1}, {"Label6", -1},
         {"Label7", -1}, {"Label8", -1}, {"Label9", -1}, {"Label10", -1}, {"Label11", -1}, {"Label12", -1},
         {"Label13", -1}, {tab ? "Lbrecord" : "Label14", -1},
         {"Label15", 0}, {"Label15", 1}, {"Label15", 2}, {"Label15", 3},
@@ -85,21 +90,20 @@ std::vector<std::pair<QString, int>> controlliScalati(Disposizione d)
     return c;
 }
 
-Formtabellina::Formtabellina() : tk::Form(disegno(esercizio().disposizione)), m_p(esercizio())
+Formtabellina::Formtabellina()
+    : tk::Form(disegno(esercizio().disposizione)), m_p(esercizio()), m_e(etichette(m_p.disposizione))
 {
     onTimer("Timer1", [this] { Timer1_Timer(*this); });
     onClick("chiudi", [this] { chiudi_Click(m_p.chiusura); });
     legaSvuotamento(*this, "Text3", m_p.svuotamento);
     if (m_p.disposizione == Disposizione::SceltaDomande) legaConteggio(*this);
     onClick("CbCanc", [this] { CbCanc_Click(); });
-    if (aRisposteScritte(m_p.disposizione)) {
-        onClick("Option3", [this] { Option_Click(0); });
-        onClick("Option4", [this] { Option_Click(1); });
-        onClick("Option5", [this] { Option_Click(2); });
-        onClick("Via", [this] { Via_Click(); });
-        onClick("CbInvio", [this] { CbInvio_Click(); });
-        onClick("lbRisultati", [this](int i) { lbRisultati_Click(i); });
-    }
+    onClick("Option3", [this] { Option_Click(0); });
+    onClick("Option4", [this] { Option_Click(1); });
+    onClick("Option5", [this] { Option_Click(2); });
+    onClick("Via", [this] { Via_Click(); });
+    onClick("CbInvio", [this] { CbInvio_Click(); });
+    onClick("lbRisultati", [this](int i) { lbRisultati_Click(i); });
 }
 
 void Formtabellina::Form_Load()
@@ -122,7 +126,7 @@ void Formtabellina::Form_Load()
     m.temporecord = 99;
     m.provaincorso = false;
     m.risposteesatte = 0;
-    ctl(tab ? "Label2" : "LbNdomanda").setCaption(tk::str(m.risposteesatte));
+    ctl(m_e.domande).setCaption(tk::str(m.risposteesatte));
     ctl("Text3").setText(QString());
     if (!tab) ctl("Text3").setEnabled(false);
 
@@ -140,6 +144,8 @@ void Formtabellina::Form_Load()
         return;
     case Disposizione::MoltiplicatoreScelto:
         ctl("lbricomincia").setCaption(QStringLiteral(" Clicca sulla cifra di moltiplicazione desiserata"));
+        // The digit is still to be chosen while the box that will show it is up.
+        m.sceltaincorso = 1;
         nascondi({"Via", "Frame3", "CbInvio", "CbCanc"});
         return;
     case Disposizione::SceltaDomande:
@@ -193,7 +199,9 @@ void Formtabellina::Via_Click()
     if (m_inDomanda) return;
     Alzato domanda(m_inDomanda);
     Mod_tabellina2 &m = modulo();
+    const Disposizione d = m_p.disposizione;
 
+    if (sceltaCifra(d)) ctl("Text1").setVisible(false);
     ctl("CbInvio").setEnabled(true);
     if (m_p.casella != Casella::Invariata) ctl("Text3").setEnabled(m_p.casella == Casella::Abilitata);
 
@@ -211,16 +219,23 @@ void Formtabellina::Via_Click()
         ctl("lbricomincia").setCaption(QString());
         ctl("voto").setVisible(false);
         ctl("Lbclok").setVisible(true);
+        if (d == Disposizione::Tabellina) {
+            m.storico.fill(11);
+            m.daripetere = 11;
+        }
     }
 
     CasualeDiSistema casuale;
-    const Operandi o = m_p.generatore(casuale, m.precedente, m.limiteoperando);
+    const int cifra = d == Disposizione::DivisoreScelto ? m.divisorescelto : int(m.moltiplicatorescelto);
+    // In the times tables the multiplier is the second factor.
+    const Operandi o = d == Disposizione::Tabellina ? domandaTabellina(casuale, m, m_p.tabellina)
+                                                    : m_p.generatore(casuale, m.precedente, m.limiteoperando, cifra);
     m.primooperando = o.primo;
     m.secondooperando = o.secondo;
 
     const bool primo = m_p.ordine == Ordine::Fisso || primoPrima(m_p.ordine, casuale.r());
-    ctl("LbPrima").setCaption(tk::str(primo ? o.primo : o.secondo));
-    ctl("LbSeconda").setCaption(tk::str(primo ? o.secondo : o.primo));
+    ctl(m_e.prima).setCaption(tk::str(primo ? o.primo : o.secondo));
+    ctl(m_e.seconda).setCaption(tk::str(primo ? o.secondo : o.primo));
 
     suona(m_p.domanda);
 
@@ -237,16 +252,38 @@ void Formtabellina::Via_Click()
     if (m_p.fuocoCasella) ctl("Text3").setFocus();
     ctl("lbricomincia").setCaption(QStringLiteral("     Clicca sul risultato e poi il tasto Invio"));
     m.provaincorso = true;
+    if (m_p.invioDopoCifra) ctl("CbInvio").setEnabled(false);
 }
 
 void Formtabellina::lbRisultati_Click(int indice)
 {
+    if (modulo().sceltaincorso == 1) {
+        suona({QStringLiteral("rumorevia"), false});
+        scegliCifra(indice);
+        return;
+    }
     // The digit takes its place in the queue at once, so digits clicked while a
     // key sound plays land in the order they were clicked.
     m_cifre.push_back(indice);
     suona({QStringLiteral("rumorevia"), m_p.tastoAspetta});
     versaCifre();
+    // A typed digit makes Invio usable: the times tables keep it off until then.
+    ctl("CbInvio").setEnabled(true);
     if (m_p.tastoDaFuocoInvio) ctl("CbInvio").setFocus();
+}
+
+void Formtabellina::scegliCifra(int cifra)
+{
+    // The digit is chosen once for the run: the keys stay hidden until Via.
+    Mod_tabellina2 &m = modulo();
+    m.sceltaincorso = 0;
+    ctl("Text1").setText(QString::number(cifra));
+    if (m_p.disposizione == Disposizione::DivisoreScelto) m.divisorescelto = cifra;
+    else m.moltiplicatorescelto = cifra;
+    ctl("lbricomincia").setCaption(m_p.invitoClasse);
+    ctl("frame1").setCaption(m_p.titoloScelta + QString::number(cifra));
+    ctl("Frame3").setVisible(true);
+    mostraTasti(false);
 }
 
 void Formtabellina::versaCifre()
@@ -274,6 +311,7 @@ void Formtabellina::CbInvio_Click()
     // being put, the end of the series) is no answer of its own.
     if (m_inControllo) return;
     Alzato controllo(m_inControllo);
+    if (m_p.invioDopoCifra) ctl("CbInvio").setEnabled(false);
 
     // The answer is what the box holds at the press, with the digits clicked before it.
     versaCifre();
@@ -284,7 +322,7 @@ void Formtabellina::CbInvio_Click()
     if (!m.provaincorso) return;
     m.temporisposta = tk::services().timer();
     const double T = tk::elapsedSeconds(m.inizioserie, m.temporisposta);
-    ctl("LbTempo").setCaption(tk::str(mediaCorrente(T, m.risposteesatte)));
+    ctl(m_e.tempo).setCaption(tk::str(mediaCorrente(T, m.risposteesatte)));
 
     if (tk::readNumber(risposta) != risultato(m_p.operazione, m.primooperando, m.secondooperando)) {
         rispostaSbagliata();
@@ -299,7 +337,7 @@ void Formtabellina::CbInvio_Click()
 
 void Formtabellina::rispostaGiusta()
 {
-    ctl("LbNdomanda").setCaption(tk::str(modulo().risposteesatte));
+    ctl(m_e.domande).setCaption(tk::str(modulo().risposteesatte));
     ctl("Label9").setCaption(QStringLiteral("BENE!!"));
     audio::suonaesatto(QStringLiteral("esatto"));
     tk::wait(1.0, tk::During::Run);
@@ -318,12 +356,17 @@ void Formtabellina::rispostaSbagliata()
     m.daripetere = int(tk::roundHalfEven(m.secondooperando));
     ctl("CbInvio").setVisible(false);
     mostraTasti(false);
-    const double resto = 2.0 - (tk::services().monotonic() - inizio);
+    if (m_p.disposizione == Disposizione::Tabellina) {
+        const QString fatto = suonoFatto(int(m.primooperando), m.moltiplicatore);
+        for (int i = 0; i < 3; ++i) suona({fatto, true});
+    }
+    const double resto = m_p.pausaErrore - (tk::services().monotonic() - inizio);
     if (resto > 0) tk::wait(resto, tk::During::Run);
     setBackColor(Grigio);
     ctl("Label9").setCaption(QString());
     ctl("Text3").setText(QString());
     ctl("CbInvio").setVisible(true);
+    ctl("CbInvio").setEnabled(true);
     mostraTasti(true);
 }
 
@@ -334,19 +377,19 @@ void Formtabellina::fineSerie(double T)
     ctl("CbInvio").setVisible(false);
     ctl("CbCanc").setVisible(false);
     mostraTasti(false);
-    ctl("LbNdomanda").setCaption(tk::str(n));
+    ctl(m_e.domande).setCaption(tk::str(n));
     ctl("Lbclok").setVisible(false);
     ctl("Text3").setText(QString());
     ctl("CbInvio").setEnabled(false);
     ctl("Text3").setEnabled(false);
 
     const Esito e = esitoSerie(m_p.finale, soglie(m), fasce(m), m.temporecord, T, n);
-    if (e.tempo) ctl("LbTempo").setCaption(*e.tempo);
+    if (e.tempo) ctl(m_e.tempo).setCaption(*e.tempo);
     ctl("voto").setCaption(tk::str(e.voto));
     ctl("voto").setVisible(true);
     ctl("voto").setCaption(QStringLiteral("Voto = ") + ctl("voto").caption());
-    ctl("LbPrima").setCaption(QString());
-    ctl("LbSeconda").setCaption(QString());
+    ctl(m_e.prima).setCaption(QString());
+    ctl(m_e.seconda).setCaption(QString());
 
     QString testo;
     if (e.giudizio >= 0) {
@@ -359,7 +402,7 @@ void Formtabellina::fineSerie(double T)
     if (e.record) {
         ctl("Label8").setCaption(e.rigaRecord);
         ctl("lbfine").setCaption(QStringLiteral("Nuovo Record! "));
-        m.temporecord = std::floor(T);
+        m.temporecord = e.valoreRecord;
         suona({QStringLiteral("conga"), false});
     }
     ctl("Label9").setCaption(testo);
@@ -373,7 +416,9 @@ void Formtabellina::fineSerie(double T)
         tk::wait(0.5, tk::During::Run);
     }
 
-    ctl("frame1").setVisible(false);
+    // The times tables keep the emptied question on screen.
+    if (m_p.disposizione == Disposizione::Tabellina) ctl("Via").setVisible(true);
+    else ctl("frame1").setVisible(false);
     ctl("Text3").setText(QString());
     ctl("lbricomincia").setCaption(QStringLiteral("       Premi VIA per ricominciare"));
     m.provaincorso = false;

@@ -12,6 +12,13 @@
 
 namespace arithmetic {
 
+// The labels that show the running average, the right answers so far and the two
+// operands: the times-table layout has them under other names.
+struct Etichette {
+    QString tempo, domande, prima, seconda;
+};
+Etichette etichette(Disposizione d);
+
 class Formtabellina : public tk::Form {
 public:
     Formtabellina();
@@ -28,6 +35,7 @@ public:
     void CbInvio_Click();
 
 private:
+    void scegliCifra(int cifra);
     void mostraTasti(bool visibili);
     void versaCifre();
     void rispostaGiusta();
@@ -35,6 +43,7 @@ private:
     void fineSerie(double T);
 
     const parametriesercizio &m_p;
+    const Etichette m_e;
     bool m_classeScelta = false;
     bool m_inDomanda = false;    // a question is being drawn and shown
     bool m_inControllo = false;  // an answer is being checked

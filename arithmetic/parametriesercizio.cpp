@@ -251,6 +251,71 @@ std::vector<parametriesercizio> tabella()
                           {classe(3, {15, 20, 25, 30, 35, 40, 45, 50, 60}, 5), classe(4, {12, 14, 16, 18, 20, 25, 30, 35, 40}, 5),
                            classe(5, {9, 10, 11, 12, 15, 18, 25, 30, 40}, 5)}));
     t.back().svuotamento = Svuotamento::Nessuno;
+
+    // Times tables: five questions, no question sound; the keys wait for their sound and
+    // make Invio usable; a wrong answer is followed by the spoken fact within ten seconds.
+    auto tabellina = [](const QString &nome, const QString &titolo, int numero) {
+        parametriesercizio p;
+        p.nome = nome;
+        p.disposizione = Disposizione::Tabellina;
+        p.titolo = titolo;
+        p.operazione = Operazione::Moltiplicazione;
+        p.segno = "X";
+        p.tabellina = numero;
+        p.classi = classiTabellina();
+        p.invio = {"tasto2", true};
+        p.tastoAspetta = true;
+        p.tastoDaFuocoInvio = true;
+        p.tastiAOgniDomanda = true;
+        p.invioDopoCifra = true;
+        p.pausaErrore = 10;
+        // The mark and the record take the running average of the last answer, cut to tenths.
+        p.finale = {Media::PrecisaTagliata, TempoFinale::Invariato, Media::PrecisaTagliata, " secondi", true};
+        p.svuotamento = Svuotamento::Tasto;
+        return p;
+    };
+    for (int n = 2; n <= 9; ++n)
+        t.push_back(tabellina(QStringLiteral("digittable%1").arg(n), QStringLiteral("TABELLINA del %1").arg(n), n));
+    t.push_back(tabellina(QStringLiteral("skiptable"), QStringLiteral("TABELLINA  a salti"), 0));
+
+    // Chosen digit: the pupil picks the digit, then the class, which fixes five questions.
+    {
+        parametriesercizio p;
+        p.nome = "splitchosen";
+        p.disposizione = Disposizione::DivisoreScelto;
+        p.titolo = "Divide per cifra a piacere";
+        p.operazione = Operazione::Divisione;
+        p.segno = ":";
+        p.nomiTermini = divisione;
+        p.generatore = divisioneCifraScelta;
+        p.classi = {classe(3, {9, 9.5, 10, 12, 16, 20, 25, 30, 40}, 5), classe(4, {6, 6.4, 7, 9, 12, 13, 15, 18, 30}, 5),
+                    classe(5, {5, 5.4, 6, 6.8, 9, 10, 13, 15, 30}, 5)};
+        p.domanda = {"calcola_quoziente", false};
+        p.invio = {"tasto2", true};
+        p.titoloScelta = "Dividere per   ";
+        p.invitoClasse = " Scegli la tua classe";
+        t.push_back(p);
+    }
+    {
+        parametriesercizio p;
+        p.nome = "timeschosen";
+        p.disposizione = Disposizione::MoltiplicatoreScelto;
+        p.titolo = "Moltiplicare per ...";
+        p.operazione = Operazione::Moltiplicazione;
+        p.segno = "x";
+        p.nomiTermini = moltiplicazione;
+        p.generatore = moltiplicazioneCifraScelta;
+        p.ordine = Ordine::PrimoSeUno;
+        p.classi = {classe(3, {12, 12.5, 13, 16, 19, 23, 30, 35, 40}, 5, 10),
+                    classe(4, {10, 10.5, 11, 14, 17, 20, 25, 30, 35}, 5, 25),
+                    classe(5, {9.5, 10, 10.5, 13, 16, 19, 25, 30, 35}, 5, 50)};
+        p.domanda = {"calcola_prodotto", false};
+        p.invio = {"tasto2", true};
+        p.tastoDaFuocoInvio = true;
+        p.titoloScelta = "Moltiplicare per   ";
+        p.invitoClasse = " Scegli la tua classe ";
+        t.push_back(p);
+    }
     return t;
 }
 
@@ -260,6 +325,22 @@ const std::vector<parametriesercizio> &esercizi()
 {
     static const std::vector<parametriesercizio> t = tabella();
     return t;
+}
+
+const std::array<sogliedellaclasse, 3> &classiTabellina()
+{
+    static const std::array<sogliedellaclasse, 3> c = {classe(3, {6, 7, 8, 9, 11, 12, 13, 14, 15}, 5),
+                                                       classe(4, {4.5, 5, 5.5, 6.5, 7.5, 10, 13, 15, 20}, 5),
+                                                       classe(5, {4, 4.5, 5, 6, 7, 9, 11, 15, 20}, 5)};
+    return c;
+}
+
+const std::array<sogliedellaclasse, 3> &classiTabellinaFacilitata()
+{
+    static const std::array<sogliedellaclasse, 3> c = {classe(3, {4, 4.5, 5, 6, 7, 9, 11, 13, 20}, 5),
+                                                       classe(4, {2.5, 3, 3.5, 4.5, 6, 8, 9, 10, 20}, 5),
+                                                       classe(5, {2.5, 2.8, 3.2, 3.8, 4.5, 6, 7, 8, 20}, 5)};
+    return c;
 }
 
 const parametriesercizio *parametri(const QString &nome)

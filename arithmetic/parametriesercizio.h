@@ -40,6 +40,7 @@ struct parametriesercizio {
     QString segno;
     QStringList nomiTermini; // names under the two operands and the result, where the layout has them
     Generatore generatore = nullptr;
+    int tabellina = 0;                         // times-table layout: the table, 0 to draw it for each question
     Ordine ordine = Ordine::Fisso;
     std::array<sogliedellaclasse, 3> classi{}; // classes 3, 4 and 5
     bool classeMostraTasti = false;            // the class option already shows the answer keys
@@ -51,6 +52,12 @@ struct parametriesercizio {
     bool tastiAOgniDomanda = false;            // every question shows the keys, not only the first
     Casella casella = Casella::Invariata;
     bool fuocoCasella = false;                 // every question gives the answer box the focus
+    bool invioDopoCifra = false;               // Invio is usable only once a digit was typed after a question or a check
+    double pausaErrore = 2;                    // seconds of the wrong-answer pause, counted after Invio's sound
+
+    // Chosen-digit layouts: the title before the digit, and the prompt for the class once it is chosen.
+    QString titoloScelta;
+    QString invitoClasse;
 
     RegoleFinali finale;
     QString quartoGiudizio = QStringLiteral("Occorre esercitarsi..");
@@ -63,5 +70,10 @@ struct parametriesercizio {
 // The parameters of the typed-answer deliverables, and of one by name (null if none).
 const std::vector<parametriesercizio> &esercizi();
 const parametriesercizio *parametri(const QString &nome);
+
+// The classes of the times tables (five questions each), and those of the facilitated
+// times tables of the click-answer form.
+const std::array<sogliedellaclasse, 3> &classiTabellina();
+const std::array<sogliedellaclasse, 3> &classiTabellinaFacilitata();
 
 } // namespace arithmetic

@@ -5,6 +5,7 @@
 #include "toolkit/numtext.h"
 #include "toolkit/services.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace arithmetic {
@@ -117,7 +118,8 @@ Esito esitoSerie(const RegoleFinali &r, const Soglie &s, const Fasce &f, double 
     case TempoFinale::Invariato: break;
     }
     e.giudizio = giudizio(t, f);
-    e.record = t < temporecord;
+    e.valoreRecord = r.recordSullaMedia ? media(r.mediaRecord, T, n) : t;
+    e.record = e.valoreRecord < temporecord;
     if (e.record) e.rigaRecord = QStringLiteral("record attuale = ") + testoMedia(r.mediaRecord, T, n) + r.dopoRecord;
     return e;
 }
@@ -169,22 +171,22 @@ double potenza(double k) { return k == 1 ? 10 : k == 2 ? 100 : 1000; }
 
 } // namespace
 
-Operandi sottrazioneCifra(Casuale &c, double &precedente, int)
+Operandi sottrazioneCifra(Casuale &c, double &precedente, int, int)
 {
     const double p = diverso(c, precedente, [&] { return fl(c.r() * 10); });
     return {p, sottraendo(c, p, [&] { return fl(c.r() * 10); })};
 }
 
-Operandi sottrazioneDecine(Casuale &c, double &precedente, int)
+Operandi sottrazioneDecine(Casuale &c, double &precedente, int, int)
 {
     const double p = diverso(c, precedente, [&] { return fl(c.r() * 90 + 10); });
     return {p, sottraendo(c, p, [&] { return fl(c.r() * 10) * 10; })};
 }
 
-Operandi sottrazioneConPrestito(Casuale &c, double &precedente, int) { return conPrestito(c, precedente, true); }
-Operandi sottrazioneSenzaPrestito(Casuale &c, double &precedente, int) { return conPrestito(c, precedente, false); }
+Operandi sottrazioneConPrestito(Casuale &c, double &precedente, int, int) { return conPrestito(c, precedente, true); }
+Operandi sottrazioneSenzaPrestito(Casuale &c, double &precedente, int, int) { return conPrestito(c, precedente, false); }
 
-Operandi divisionePerDieci(Casuale &c, double &precedente, int)
+Operandi divisionePerDieci(Casuale &c, double &precedente, int, int)
 {
     const double q = diverso(c, precedente, [&] { return fl(c.r() * 98 + 1); });
     const double divisore = potenza(fl(c.r() * 3 + 1));
@@ -193,31 +195,31 @@ Operandi divisionePerDieci(Casuale &c, double &precedente, int)
     return {q * f * divisore, divisore};
 }
 
-Operandi divisioneCifra(Casuale &c, double &precedente, int)
+Operandi divisioneCifra(Casuale &c, double &precedente, int, int)
 {
     const double q = diverso(c, precedente, [&] { return fl(c.r() * 10 + 1); });
     const double divisore = fl(c.r() * 10 + 1);
     return {q * divisore, divisore};
 }
 
-Operandi meta(Casuale &c, double &precedente, int limite)
+Operandi meta(Casuale &c, double &precedente, int limite, int)
 {
     const double q = diverso(c, precedente, [&] { return fl(limite * c.r() + 1); });
     return {2 * q, 2};
 }
 
-Operandi moltiplicazionePerDieci(Casuale &c, double &precedente, int)
+Operandi moltiplicazionePerDieci(Casuale &c, double &precedente, int, int)
 {
     const double p = diverso(c, precedente, [&] { return fl(c.r() * 200 + 1); });
     return {p, potenza(fl(c.r() * 3 + 1))};
 }
 
-Operandi doppio(Casuale &c, double &precedente, int limite)
+Operandi doppio(Casuale &c, double &precedente, int limite, int)
 {
     return {diverso(c, precedente, [&] { return fl(limite * c.r()) + 10; }), 2};
 }
 
-Operandi moltiplicazioneConRiporto(Casuale &c, double &precedente, int)
+Operandi moltiplicazioneConRiporto(Casuale &c, double &precedente, int, int)
 {
     double p, s, u;
     do {
@@ -231,7 +233,7 @@ Operandi moltiplicazioneConRiporto(Casuale &c, double &precedente, int)
     return {p, s};
 }
 
-Operandi moltiplicazioneSenzaRiporto(Casuale &c, double &precedente, int)
+Operandi moltiplicazioneSenzaRiporto(Casuale &c, double &precedente, int, int)
 {
     double p, s, u;
     do {
@@ -245,7 +247,7 @@ Operandi moltiplicazioneSenzaRiporto(Casuale &c, double &precedente, int)
     return {p, s};
 }
 
-Operandi addizioneFacile(Casuale &c, double &precedente, int)
+Operandi addizioneFacile(Casuale &c, double &precedente, int, int)
 {
     const double p = diverso(c, precedente, [&] { return fl(c.r() * 9); });
     double u;
@@ -257,7 +259,7 @@ Operandi addizioneFacile(Casuale &c, double &precedente, int)
     return {p, 10 * d + u};
 }
 
-Operandi addizioneMedia(Casuale &c, double &precedente, int)
+Operandi addizioneMedia(Casuale &c, double &precedente, int, int)
 {
     const double p = diverso(c, precedente, [&] { return fl(c.r() * 7 + 2); });
     const double d = fl(c.r() * 7 + 2);
@@ -266,13 +268,48 @@ Operandi addizioneMedia(Casuale &c, double &precedente, int)
     return {p, 10 * d + u};
 }
 
-Operandi addizioneDifficile(Casuale &c, double &precedente, int)
+Operandi addizioneDifficile(Casuale &c, double &precedente, int, int)
 {
     const double p = diverso(c, precedente, [&] { return fl(c.r() * 39 + 11); });
     return {p, fl(c.r() * 29 + 5)};
 }
 
+Operandi divisioneCifraScelta(Casuale &c, double &precedente, int, int divisore)
+{
+    const double q = diverso(c, precedente, [&] { return fl(c.r() * 99 + 1); });
+    return {divisore * q, double(divisore)};
+}
+
+Operandi moltiplicazioneCifraScelta(Casuale &c, double &precedente, int limite, int cifra)
+{
+    return {diverso(c, precedente, [&] { return fl(limite * c.r()) + 9; }), double(cifra)};
+}
+
 } // namespace generatori
+
+Operandi domandaTabellina(Casuale &c, Mod_tabellina2 &m, int tabellina)
+{
+    const bool aSalti = tabellina == 0;
+    const int tabella = aSalti ? int(fl(c.r() * 8 + 2)) : tabellina;
+    const auto gia = [&m](int k) { return std::find(m.storico.begin() + 1, m.storico.end(), k) != m.storico.end(); };
+    int k;
+    do {
+        c.rimescola();
+        k = int(aSalti ? fl(c.r() * 8 + 2) : fl(c.r() * 10));
+        if (k == 1) k = 9;
+    } while (gia(k));
+    std::copy_backward(m.storico.begin() + 1, m.storico.end() - 1, m.storico.end());
+    m.storico[1] = k;
+    m.moltiplicatore = k;
+    return {double(tabella), double(k)};
+}
+
+QString suonoFatto(int tabellina, int moltiplicatore)
+{
+    static const char *const parole[] = {"", "", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove"};
+    if (moltiplicatore == 0) return QStringLiteral("zero");
+    return QLatin1String(parole[tabellina]) + QString::number(moltiplicatore);
+}
 
 double risultato(Operazione op, double primo, double secondo)
 {

@@ -63,6 +63,7 @@ struct RegoleFinali {
     TempoFinale tempo = TempoFinale::Tagliato;
     Media mediaRecord = Media::Intera;
     QString dopoRecord = QStringLiteral(" secondi");
+    bool recordSullaMedia = false; // the record keeps the average of its line, not the whole seconds
 };
 
 struct Esito {
@@ -71,6 +72,7 @@ struct Esito {
     std::optional<QString> tempo;      // what the time label then shows, if it is written
     int giudizio = -1;                 // band index, -1 for none
     bool record = false;               // strictly faster than the record
+    double valoreRecord = 0;           // what the record becomes when it is one
     QString rigaRecord;                // the record line when it is one
 };
 Esito esitoSerie(const RegoleFinali &r, const Soglie &s, const Fasce &f, double temporecord, double T, int n);
@@ -101,25 +103,39 @@ struct Operandi {
 };
 
 // A generator draws the operands of one question; `precedente` carries the value
-// that the next question must not repeat.
-using Generatore = Operandi (*)(Casuale &c, double &precedente, int limiteoperando);
+// that the next question must not repeat; `cifra` is the digit the pupil chose,
+// where the drill has one.
+using Generatore = Operandi (*)(Casuale &c, double &precedente, int limiteoperando, int cifra);
 
 namespace generatori {
-Operandi sottrazioneCifra(Casuale &c, double &precedente, int limite);
-Operandi sottrazioneDecine(Casuale &c, double &precedente, int limite);
-Operandi sottrazioneConPrestito(Casuale &c, double &precedente, int limite);
-Operandi sottrazioneSenzaPrestito(Casuale &c, double &precedente, int limite);
-Operandi divisionePerDieci(Casuale &c, double &precedente, int limite);
-Operandi divisioneCifra(Casuale &c, double &precedente, int limite);
-Operandi meta(Casuale &c, double &precedente, int limite);
-Operandi moltiplicazionePerDieci(Casuale &c, double &precedente, int limite);
-Operandi doppio(Casuale &c, double &precedente, int limite);
-Operandi moltiplicazioneConRiporto(Casuale &c, double &precedente, int limite);
-Operandi moltiplicazioneSenzaRiporto(Casuale &c, double &precedente, int limite);
-Operandi addizioneFacile(Casuale &c, double &precedente, int limite);
-Operandi addizioneMedia(Casuale &c, double &precedente, int limite);
-Operandi addizioneDifficile(Casuale &c, double &precedente, int limite);
+Operandi sottrazioneCifra(Casuale &c, double &precedente, int limite, int cifra);
+Operandi sottrazioneDecine(Casuale &c, double &precedente, int limite, int cifra);
+Operandi sottrazioneConPrestito(Casuale &c, double &precedente, int limite, int cifra);
+Operandi sottrazioneSenzaPrestito(Casuale &c, double &precedente, int limite, int cifra);
+Operandi divisionePerDieci(Casuale &c, double &precedente, int limite, int cifra);
+Operandi divisioneCifra(Casuale &c, double &precedente, int limite, int cifra);
+Operandi meta(Casuale &c, double &precedente, int limite, int cifra);
+Operandi moltiplicazionePerDieci(Casuale &c, double &precedente, int limite, int cifra);
+Operandi doppio(Casuale &c, double &precedente, int limite, int cifra);
+Operandi moltiplicazioneConRiporto(Casuale &c, double &precedente, int limite, int cifra);
+Operandi moltiplicazioneSenzaRiporto(Casuale &c, double &precedente, int limite, int cifra);
+Operandi addizioneFacile(Casuale &c, double &precedente, int limite, int cifra);
+Operandi addizioneMedia(Casuale &c, double &precedente, int limite, int cifra);
+Operandi addizioneDifficile(Casuale &c, double &precedente, int limite, int cifra);
+// The quotient is drawn, the divisor is the chosen digit.
+Operandi divisioneCifraScelta(Casuale &c, double &precedente, int limite, int divisore);
+// The other factor is drawn from 9 up to limite + 8, the second is the chosen digit.
+Operandi moltiplicazioneCifraScelta(Casuale &c, double &precedente, int limite, int cifra);
 } // namespace generatori
+
+// Times tables: the table and the multiplier of the next question. The table is
+// the drill's own, or, when it is 0, drawn from 2 to 9 without a reseed. The
+// multiplier is drawn from 0 to 9 (2 to 9 with a drawn table), a 1 counting as 9,
+// so 1 never comes and 9 twice as often as the others; it differs from every one
+// in the series' history, which it then joins, and is written to `moltiplicatore`.
+Operandi domandaTabellina(Casuale &c, Mod_tabellina2 &m, int tabellina);
+// The spoken fact of a table and a multiplier: "zero", else the table's word and the digit.
+QString suonoFatto(int tabellina, int moltiplicatore);
 
 enum class Operazione { Sottrazione, Divisione, Moltiplicazione, Addizione };
 double risultato(Operazione op, double primo, double secondo);

@@ -1,13 +1,18 @@
 // The rules of the typed-answer drills without any window: marks, judgement
 // bands and the question generators.
+#include "arithmetic/mod_tabellina2.h"
+#include "arithmetic/parametriesercizio.h"
 #include "arithmetic/regole.h"
+#include "catalogue.h"
 #include "testkit/driver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <deque>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 
@@ -31,9 +36,14 @@ private:
 class CasualeScritto final : public Casuale {
 public:
     CasualeScritto(std::initializer_list<double> v) : m_v(v) {}
-    void rimescola() override { ++rimescolamenti; }
+    void rimescola() override
+    {
+        ++rimescolamenti;
+        traccia += 's';
+    }
     double r() override
     {
+        traccia += 'r';
         if (m_v.empty()) {
             ADD_FAILURE() << "more random numbers drawn than scripted";
             return 0;
@@ -44,6 +54,7 @@ public:
     }
     bool finiti() const { return m_v.empty(); }
     int rimescolamenti = 0;
+    std::string traccia; // 's' for each reseed, 'r' for each draw, in order
 
 private:
     std::deque<double> m_v;
@@ -227,7 +238,7 @@ TEST(ArithmeticGenerators, EachDrawsItsRangeAndKeepsItsRulesOverManyDraws)
         std::set<double> primi;
         for (int i = 0; i < 20000; ++i) {
             const double prima = precedente;
-            const Operandi o = c.g(casuale, precedente, c.limite);
+            const Operandi o = c.g(casuale, precedente, c.limite, 0);
             ASSERT_TRUE(c.regola(o)) << c.nome << ": " << o.primo << ", " << o.secondo;
             ASSERT_NE(precedente, prima) << c.nome << ": the same value twice in a row";
             primi.insert(o.primo);
@@ -267,7 +278,7 @@ TEST(ArithmeticGenerators, RedrawsReseedAndSkipWhatTheRulesRefuse)
     for (const Caso &c : casi) {
         CasualeScritto casuale(c.numeri);
         double precedente = c.precedente;
-        const Operandi o = c.g(casuale, precedente, c.limite);
+        const Operandi o = c.g(casuale, precedente, c.limite, 0);
         EXPECT_EQ(o.primo, c.atteso.primo) << c.nome;
         EXPECT_EQ(o.secondo, c.atteso.secondo) << c.nome;
         EXPECT_EQ(casuale.rimescolamenti, c.rimescolamenti) << c.nome;
@@ -288,7 +299,7 @@ TEST(ArithmeticGenerators, AStuckClockStillGivesFreshDraws)
             double precedente = 0;
             std::set<std::pair<double, double>> visti;
             for (int i = 0; i < 300; ++i) {
-                const Operandi o = g(casuale, precedente, 0);
+                const Operandi o = g(casuale, precedente, 0, 0);
                 visti.insert({o.primo, o.secondo});
             }
             return int(visti.size());
@@ -301,7 +312,7 @@ TEST(ArithmeticGenerators, AStuckClockStillGivesFreshDraws)
             double precedente = 0;
             for (int i = 0; i < 300; ++i) {
                 const double prima = precedente;
-                g(casuale, precedente, limite);
+                g(casuale, precedente, limite, 0);
                 if (precedente == prima) return false;
             }
             return true;
@@ -319,4 +330,150 @@ TEST(ArithmeticOperands, OrderOfShowingFollowsTheDraw)
     EXPECT_TRUE(primoPrima(Ordine::SecondoSeUno, 0.7));
     EXPECT_EQ(risultato(Operazione::Divisione, 9800000, 1000), 9800);
     EXPECT_EQ(risultato(Operazione::Sottrazione, 7, 7), 0);
+}
+
+TEST(ArithmeticGenerators, ChosenDigitsDrawTheOtherTermInItsRange)
+{
+    using namespace generatori;
+    struct Caso {
+        Generatore g;
+        int limite, cifra;
+        double minimo, massimo; // the drawn term: the quotient, or the other factor
+    } casi[] = {
+        {divisioneCifraScelta, 0, 1, 1, 99}, {divisioneCifraScelta, 0, 7, 1, 99}, {divisioneCifraScelta, 0, 9, 1, 99},
+        {moltiplicazioneCifraScelta, 10, 0, 9, 18}, {moltiplicazioneCifraScelta, 25, 6, 9, 33},
+        {moltiplicazioneCifraScelta, 50, 9, 9, 58},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << "limit " << c.limite << ", digit " << c.cifra);
+        CasualeProva casuale;
+        double precedente = 0;
+        std::set<double> termini;
+        for (int i = 0; i < 20000; ++i) {
+            const double prima = precedente;
+            const Operandi o = c.g(casuale, precedente, c.limite, c.cifra);
+            EXPECT_EQ(o.secondo, c.cifra);
+            const double termine = c.g == divisioneCifraScelta ? o.primo / o.secondo : o.primo;
+            ASSERT_EQ(termine, std::floor(termine));
+            ASSERT_GE(termine, c.minimo);
+            ASSERT_LE(termine, c.massimo);
+            ASSERT_EQ(termine, precedente);
+            ASSERT_NE(precedente, prima) << "the same term twice in a row";
+            termini.insert(termine);
+        }
+        EXPECT_EQ(termini.size(), std::size_t(c.massimo - c.minimo + 1));
+    }
+}
+
+TEST(ArithmeticTimesTables, OneCountsAsNineAndTheHistoryIsNeverAskedAgain)
+{
+    struct Caso {
+        const char *nome;
+        int tabellina;
+        std::vector<int> storia; // slots 1, 2, ... before the question
+        std::initializer_list<double> numeri;
+        Operandi atteso;
+        const char *traccia;
+    } casi[] = {
+        // 1 becomes 9, asked already; 4 asked already; then 0
+        {"digittable7", 7, {9, 4}, {0.15, 0.45, 0.0}, {7, 0}, "srsrsr"},
+        {"digittable7", 7, {}, {0.15}, {7, 9}, "sr"},
+        {"digittable2", 2, {0, 2, 3, 4}, {0.85}, {2, 8}, "sr"},
+        // skiptable draws its table before reseeding for the multiplier
+        {"skiptable", 0, {}, {0.5, 0.99}, {6, 9}, "rsr"},
+        {"skiptable", 0, {2}, {0.0, 0.0, 0.2}, {2, 3}, "rsrsr"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Mod_tabellina2 m;
+        m.storico.fill(11);
+        for (std::size_t i = 0; i < c.storia.size(); ++i) m.storico[i + 1] = c.storia[i];
+        CasualeScritto casuale(c.numeri);
+        const Operandi o = domandaTabellina(casuale, m, c.tabellina);
+        EXPECT_EQ(o.primo, c.atteso.primo);
+        EXPECT_EQ(o.secondo, c.atteso.secondo);
+        EXPECT_EQ(m.moltiplicatore, c.atteso.secondo);
+        EXPECT_EQ(casuale.traccia, c.traccia);
+        EXPECT_TRUE(casuale.finiti());
+        // The new multiplier is the newest of the history, the others move down one slot.
+        EXPECT_EQ(m.storico[1], c.atteso.secondo);
+        for (std::size_t i = 0; i < c.storia.size(); ++i) EXPECT_EQ(m.storico[i + 2], c.storia[i]);
+        EXPECT_EQ(m.storico[c.storia.size() + 2], 11);
+    }
+}
+
+TEST(ArithmeticTimesTables, NineComesTwiceAsOftenAndOneNever)
+{
+    for (int tabellina : {4, 0}) {
+        SCOPED_TRACE(tabellina);
+        CasualeProva casuale;
+        std::map<int, int> moltiplicatori, tabelle;
+        const int prove = 90000;
+        for (int i = 0; i < prove; ++i) {
+            Mod_tabellina2 m;
+            m.storico.fill(11);
+            const Operandi o = domandaTabellina(casuale, m, tabellina);
+            ++moltiplicatori[int(o.secondo)];
+            ++tabelle[int(o.primo)];
+        }
+        EXPECT_EQ(moltiplicatori.count(1), 0u);
+        if (tabellina) {
+            // 0 and 2 to 8 once in ten draws each, 9 twice
+            EXPECT_EQ(tabelle, (std::map<int, int>{{4, prove}}));
+            EXPECT_EQ(moltiplicatori.size(), 9u);
+            for (auto [k, n] : moltiplicatori) EXPECT_NEAR(n, prove * (k == 9 ? 2 : 1) / 10.0, prove / 100.0) << k;
+        } else {
+            EXPECT_EQ(moltiplicatori.size(), 8u);
+            EXPECT_EQ(tabelle.size(), 8u);
+            for (auto [k, n] : moltiplicatori) EXPECT_NEAR(n, prove / 8.0, prove / 100.0) << k;
+            for (auto [k, n] : tabelle) EXPECT_NEAR(n, prove / 8.0, prove / 100.0) << k;
+            EXPECT_EQ(tabelle.begin()->first, 2);
+            EXPECT_EQ(tabelle.rbegin()->first, 9);
+        }
+    }
+}
+
+TEST(ArithmeticTimesTables, EveryFactHasItsSoundInThePrograms)
+{
+    const char *parole[] = {"due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove"};
+    const QStringList aSalti = deliverables::find("skiptable")->soundList();
+    for (int t = 2; t <= 9; ++t) {
+        const QStringList suoni = deliverables::find(QStringLiteral("digittable%1").arg(t))->soundList();
+        for (int k = 0; k <= 9; ++k) {
+            const QString atteso = k == 0 ? QStringLiteral("zero") : QStringLiteral("%1%2").arg(parole[t - 2]).arg(k);
+            EXPECT_EQ(suonoFatto(t, k), atteso);
+            EXPECT_TRUE(suoni.contains(atteso)) << t << " " << atteso.toStdString();
+            EXPECT_TRUE(aSalti.contains(atteso)) << atteso.toStdString();
+        }
+    }
+}
+
+TEST(ArithmeticTimesTables, ClassValuesOfTheTypedAndTheFacilitatedTables)
+{
+    struct Caso {
+        const std::array<sogliedellaclasse, 3> *classi;
+        int indice;
+        Soglie soglie;
+    } casi[] = {
+        {&classiTabellina(), 0, {6, 7, 8, 9, 11, 12, 13, 14, 15}},
+        {&classiTabellina(), 1, {4.5, 5, 5.5, 6.5, 7.5, 10, 13, 15, 20}},
+        {&classiTabellina(), 2, {4, 4.5, 5, 6, 7, 9, 11, 15, 20}},
+        {&classiTabellinaFacilitata(), 0, {4, 4.5, 5, 6, 7, 9, 11, 13, 20}},
+        {&classiTabellinaFacilitata(), 1, {2.5, 3, 3.5, 4.5, 6, 8, 9, 10, 20}},
+        {&classiTabellinaFacilitata(), 2, {2.5, 2.8, 3.2, 3.8, 4.5, 6, 7, 8, 20}},
+    };
+    for (const Caso &c : casi) {
+        const sogliedellaclasse &k = (*c.classi)[std::size_t(c.indice)];
+        EXPECT_EQ(k.classe, 3 + c.indice);
+        EXPECT_EQ(k.soglie, c.soglie);
+        EXPECT_EQ(k.domande, 5);
+        EXPECT_FALSE(k.limiteoperando.has_value());
+        EXPECT_TRUE(std::is_sorted(k.soglie.begin(), k.soglie.end()));
+        EXPECT_EQ(k.soglie[8], std::floor(k.soglie[8])); // soglia2 is a whole number
+    }
+    // Every times-table program carries the same classes.
+    for (const parametriesercizio &p : esercizi())
+        if (p.disposizione == Disposizione::Tabellina) {
+            for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(p.classi[i].soglie, classiTabellina()[i].soglie) << p.nome.toStdString();
+        }
 }

@@ -1,0 +1,97 @@
+#pragma once
+// Working a typed-answer drill as a pupil would, for the tests of the arithmetic drills.
+#include "arithmetic/condivisi.h"
+#include "arithmetic/formtabellina.h"
+#include "testkit/driver.h"
+#include "toolkit/numtext.h"
+#include "toolkit/program.h"
+#include "toolkit/wave.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace arithmetic_kit {
+
+using namespace arithmetic;
+using testkit::Driver;
+using testkit::gui;
+
+inline Mod_tabellina2 mod() { return gui([] { return modulo(); }); }
+inline Formtabellina &form() { return tk::form<Formtabellina>(); }
+
+inline double lunghezza(const QString &suono)
+{
+    return tk::waveLength(QString::fromUtf8(SUITE_DIR) + "/matematica/suoni/" + suono + ".wav");
+}
+
+// Series start at a whole second past 00:01:40, where the single-precision clock is exact enough.
+inline testkit::Options opzioni(std::vector<double> casuali = {})
+{
+    testkit::Options o;
+    o.timeOfDay = 100;
+    o.random = std::move(casuali);
+    return o;
+}
+
+inline double ora(Driver &d) { return gui([&d] { return d.fake().timeOfDay; }); }
+
+// The count (where the drill offers it) and the class.
+inline void scegli(Driver &d, int classe, int domande)
+{
+    const bool conConteggio = gui([] { return form().parametri().disposizione == Disposizione::SceltaDomande; });
+    if (conConteggio) d.click(domande == 10 ? "LbInizio1" : domande == 7 ? "LbInizio2" : "LbInizio3");
+    d.click(QStringLiteral("Option%1").arg(classe));
+}
+
+inline void via(Driver &d)
+{
+    const double t = ora(d);
+    d.advance(std::ceil(t) - t);
+    d.click("Via");
+}
+
+inline long long giusta()
+{
+    return gui([] {
+        const Mod_tabellina2 &m = modulo();
+        return (long long)risultato(form().parametri().operazione, m.primooperando, m.secondooperando);
+    });
+}
+
+inline void digita(Driver &d, long long n)
+{
+    for (QChar c : QString::number(n)) d.click("lbRisultati", c.digitValue());
+}
+
+inline void rispondi(Driver &d, long long n)
+{
+    digita(d, n);
+    d.click("CbInvio");
+}
+
+// Moves the clock on so that the next Invio reads T seconds of series (its sound plays first).
+inline void portaA(Driver &d, double T)
+{
+    const Suono invio = gui([] { return form().parametri().invio; });
+    const double suono = invio.aspetta ? lunghezza(invio.nome) : 0;
+    const double passo = T - suono - tk::elapsedSeconds(mod().inizioserie, ora(d));
+    ASSERT_GE(passo, 0);
+    d.advance(passo);
+}
+
+// A whole series answered right, the last answer at T seconds.
+inline void serie(Driver &d, double T)
+{
+    const int n = mod().domandemenouno + 1;
+    for (int i = 1; i < n; ++i) rispondi(d, giusta());
+    digita(d, giusta());
+    portaA(d, T);
+    d.click("CbInvio");
+}
+
+inline int conta(const QStringList &nomi, const QString &nome) { return int(nomi.count(nome)); }
+
+inline bool fuoco(const char *controllo) { return gui([controllo] { return form().ctl(controllo).hasFocus(); }); }
+
+} // namespace arithmetic_kit
