@@ -219,7 +219,9 @@ Operandi doppio(Casuale &c, double &precedente, int limite, int)
     return {diverso(c, precedente, [&] { return fl(limite * c.r()) + 10; }), 2};
 }
 
-Operandi moltiplicazioneConRiporto(Casuale &c, double &precedente, int, int)
+namespace {
+// A two-digit number times a one-digit one, with or without a carry from the units.
+Operandi dueCifrePerUna(Casuale &c, double &precedente, double ampiezza, bool riporto)
 {
     double p, s, u;
     do {
@@ -227,24 +229,21 @@ Operandi moltiplicazioneConRiporto(Casuale &c, double &precedente, int, int)
         const double d = fl(c.r() * 10);
         u = fl(c.r() * 10);
         p = 10 * d + u;
-        s = fl(c.r() * 8 + 2);
-    } while (!(u * s > 10 && p != precedente && p * s > 18));
+        s = fl(c.r() * ampiezza + 2);
+    } while (!(p != precedente && (riporto ? u * s > 10 && p * s > 18 : u * s < 10 && p * s >= 10)));
     precedente = p;
     return {p, s};
+}
+} // namespace
+
+Operandi moltiplicazioneConRiporto(Casuale &c, double &precedente, int, int)
+{
+    return dueCifrePerUna(c, precedente, 8, true);
 }
 
 Operandi moltiplicazioneSenzaRiporto(Casuale &c, double &precedente, int, int)
 {
-    double p, s, u;
-    do {
-        c.rimescola();
-        const double d = fl(c.r() * 10);
-        u = fl(c.r() * 10);
-        p = 10 * d + u;
-        s = fl(c.r() * 10 + 2);
-    } while (!(u * s < 10 && p != precedente && p * s >= 10));
-    precedente = p;
-    return {p, s};
+    return dueCifrePerUna(c, precedente, 10, false);
 }
 
 Operandi addizioneFacile(Casuale &c, double &precedente, int, int)
