@@ -84,7 +84,9 @@ void classificaform::Form_Load()
         }
     }
     ctl("LbTrecord").setCaption(serie::testoRecord(s.temporecord, decimi));
-    if (s.temporecord == serie::NessunRecord) ctl("LbTrecord").setVisible(false);
+    // The best time is kept as measured; what shows as 200 means none, as it always did.
+    const double mostrato = decimi ? s.temporecord : tk::roundHalfEven(s.temporecord);
+    if (mostrato >= serie::NessunRecord) ctl("LbTrecord").setVisible(false);
 }
 
 void classificaform::prosegui()

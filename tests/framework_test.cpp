@@ -290,7 +290,7 @@ TEST(Classificaform, GradesTalliesAndBestTimes)
         {"clauseparts1", 5, 45.6, 45.8, "ottimo!!!", false, "46  secondi", 45.6}, // slower, though both show 46
         {"clauseparts1", 5, 45.6, 45.6, "ottimo!!!", false, "46  secondi", 45.6},
         {"clauseparts1", 5, 200, 200, "ottimo!!!", false, "", 200},
-        {"clauseparts1", 5, 200, 199.55, "ottimo!!!", true, "200  secondi", 199.5},
+        {"clauseparts1", 5, 200, 199.55, "ottimo!!!", true, "", 199.5}, // shows as 200: none
         {"clauseparts1", 2, 46, 10, "sufficiente", false, "46  secondi", 46},
         {"wordclass0", 5, 45.6, 45.65, "ottimo!!!", false, "45,6  secondi", 45.6},
         {"wordclass0", 5, 45.6, 45.59, "ottimo!!!", true, "45,5  secondi", 45.5},
