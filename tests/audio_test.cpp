@@ -24,7 +24,7 @@ const QString maths = QStringLiteral(SUITE_DIR "/matematica");
 
 TEST(Audio, PraiseIsOneOfFiveAtRandomOnlyForExactlyEsatto)
 {
-    Driver d("", testkit::Options{.random = {0.0, 0.19, 0.2, 0.5, 0.79, 0.8, 0.99999}});
+    Driver d("", testkit::Options{.random = {0.0, 0.19, 0.2, 0.5, 0.79, 0.8, 0.99999, 0.45}});
     d.fake().folder = maths;
     gui([] {
         for (int i = 0; i < 7; ++i) audio::suonaesatto("esatto");
@@ -32,8 +32,9 @@ TEST(Audio, PraiseIsOneOfFiveAtRandomOnlyForExactlyEsatto)
         audio::suonaesatto("esatto ");
         audio::suonaesattobarra("esatto");
     });
-    const QStringList expected{"esatto", "esatto", "esatto2", "esatto3", "esatto4", "esatto5", "esatto5", "congafine", "congafine"};
-    EXPECT_EQ(d.soundNames().mid(0, 9), expected);
+    const QStringList expected{"esatto", "esatto", "esatto2", "esatto3", "esatto4", "esatto5", "esatto5", "congafine", "congafine", "esatto3"};
+    EXPECT_EQ(d.soundNames(), expected);
+    EXPECT_FALSE(d.sounds().back().path.contains("//"));
     for (const testkit::Sound &s : d.sounds()) EXPECT_EQ(s.flags, 1);
     EXPECT_GE(d.fake().reseeds, 8);
 }
@@ -130,17 +131,30 @@ public:
             audio::suonamodo("premivia", 2);
             log << "dopo";
         });
-        onClick("Tasto", [this](int i) { log << QStringLiteral("tasto%1").arg(i); });
+        onClick("Tasto", [this](int i) {
+            log << QStringLiteral("tasto%1").arg(i);
+            clickedAt = tk::services().monotonic();
+        });
     }
     QStringList log;
+    double clickedAt = -1;
 };
 } // namespace
 
-TEST(Audio, WaitingSoundLetsQueuedClicksRunRightAfterIt)
+TEST(Audio, AClickDuringAWaitingSoundRunsRightAfterIt)
 {
     Driver d;
     d.fake().folder = maths;
-    gui([] { tk::form<Suonatore>().show(); });
-    d.clicks({{"Via", -1}, {"Tasto", 1}});
+    gui([&d] {
+        tk::form<Suonatore>().show();
+        // The pupil clicks a key while the sound plays.
+        d.fake().onAdvance = [&d] {
+            d.fake().onAdvance = nullptr;
+            tk::form<Suonatore>().ctl("Tasto", 1).userClick();
+        };
+    });
+    d.click("Via");
     EXPECT_EQ(gui([] { return tk::form<Suonatore>().log; }), (QStringList{"prima", "tasto1", "dopo"}));
+    // Nothing ran while the sound played: the click came once it had ended.
+    EXPECT_NEAR(gui([] { return tk::form<Suonatore>().clickedAt; }), tk::waveLength(maths + "/suoni/premivia.wav"), 1e-9);
 }

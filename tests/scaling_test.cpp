@@ -187,3 +187,18 @@ TEST(Scaling, VersionBPlacesAControlWithoutAFontAndKeepsNoFont)
     EXPECT_FALSE(gui([] { return tk::form<Scalata>().ctl("Forma").hasFont(); }));
     EXPECT_DOUBLE_EQ(d.fontSize("Titolo"), 36);
 }
+
+TEST(Scaling, ABaseOfZeroLeavesTheDesignAsItIs)
+{
+    Driver d("", screen(1280, 960));
+    const auto design = designed();
+    gui([] {
+        auto &f = tk::form<Scalata>();
+        f.primaDi = [](tk::Form &g) { g.move(0, 0, 0, 0); };
+        f.show();
+        f.setWindowState(0);
+        f.move(0, 0, 5000, 3000);
+    });
+    EXPECT_DOUBLE_EQ(gui([] { return ridimschermo::stato().larghezzabase; }), 0);
+    EXPECT_EQ(gui([] { return layoutOf(tk::form<Scalata>()); }), design);
+}

@@ -28,8 +28,9 @@ double waveLength(const QString &nativePath)
             haveData = true;
             break;
         } else {
-            if (!f.skip(size + (size & 1))) break;
+            if (!f.skip(size)) break;
         }
+        // Chunks of odd size carry one byte of padding.
         if (size & 1) f.skip(1);
     }
     if (!haveData || byteRate == 0) return -1;
