@@ -266,6 +266,9 @@ void Formtabellina::lbRisultati_Click(int indice)
     // key sound plays land in the order they were clicked.
     m_cifre.push_back(indice);
     suona({QStringLiteral("rumorevia"), m_p.tastoAspetta});
+    // An Invio that came during the sound has already judged these digits: the
+    // question on screen now is another one and keeps Invio as it put it.
+    if (m_cifre.empty()) return;
     versaCifre();
     // A typed digit makes Invio usable: the times tables keep it off until then.
     ctl("CbInvio").setEnabled(true);

@@ -173,7 +173,7 @@ TEST(TimesTables, AQuestionKeepsInvioOffUntilADigitIsTyped)
     d.click("CbCanc");
     EXPECT_EQ(d.text("Text3"), "");
     EXPECT_TRUE(d.enabled("CbInvio"));
-    d.key(13);
+    d.click("CbInvio");
     EXPECT_EQ(mod().risposteesatte, 1);
     EXPECT_EQ(d.text("Label2"), "1");
     EXPECT_NE(d.text("Label5"), "0");
@@ -544,4 +544,48 @@ TEST(ChosenDigits, TheEndOfASeries)
         EXPECT_FALSE(d.visible("Text1"));
         EXPECT_TRUE(d.text("LbSeconda") == "4" || d.text("LbPrima") == "4");
     }
+}
+
+TEST(TypedAnswerPauses, AnEnterDuringTheWrongAnswerPausePressesNothing)
+{
+    // Invio had the focus when it went away: the focus must not fall on "chiudi".
+    for (const char *nome : {"minusonedigit", "digittable5"}) {
+        SCOPED_TRACE(nome);
+        Driver d(nome);
+        scegli(d, 3, 10);
+        via(d);
+        const auto prima = std::pair(mod().primooperando, mod().secondooperando);
+        digita(d, giusta() + 1);
+        auto premuto = std::make_shared<bool>(false);
+        gui([&d, premuto] {
+            d.fake().onAdvance = [premuto] {
+                if (*premuto || form().backColor() != tk::LightRed) return;
+                *premuto = true;
+                form().userKey(Qt::Key_Return, QStringLiteral("\r"));
+            };
+        });
+        d.click("CbInvio");
+        gui([&d] { d.fake().onAdvance = nullptr; });
+        d.advance(1.0);
+        EXPECT_FALSE(d.ended());
+        EXPECT_TRUE(d.loaded("Formtabellina"));
+        EXPECT_EQ(std::pair(mod().primooperando, mod().secondooperando), prima);
+        EXPECT_EQ(mod().risposteesatte, 0);
+    }
+}
+
+TEST(TimesTables, AnInvioDuringTheLastKeySoundLeavesTheNextQuestionAlone)
+{
+    Driver d("digittable5");
+    d.click("Option3");
+    d.click("Via");
+    while (giusta() < 10) rispondi(d, giusta()), d.advance(1.0);
+    const long long r = giusta();
+    digita(d, r / 10);
+    // The last digit and Invio in quick succession: Invio waits for the key's sound.
+    d.clicks({{"lbRisultati", int(r % 10)}, {"CbInvio", -1}});
+    d.advance(1.0);
+    EXPECT_EQ(mod().risposteesatte, 1);
+    EXPECT_EQ(d.text("Text3"), "");
+    EXPECT_FALSE(d.enabled("CbInvio"));
 }

@@ -177,8 +177,16 @@ void Control::autoSizeToText()
     applyGeometry();
 }
 
+void Control::releaseFocus()
+{
+    // A control that goes away hands the focus to its window, not to whatever
+    // control comes next: a stray Enter must not press a button nobody chose.
+    if (m_widget && hasFocus()) m_widget->window()->setFocus(Qt::OtherFocusReason);
+}
+
 void Control::setVisible(bool v)
 {
+    if (!v) releaseFocus();
     m_visible = v;
     if (m_widget) m_widget->setVisible(v);
 }
@@ -190,6 +198,7 @@ void Control::setEnabled(bool v)
         setTimerEnabled(v);
         return;
     }
+    if (!v) releaseFocus();
     if (m_widget) m_widget->setEnabled(v);
 }
 

@@ -150,6 +150,7 @@ public:
 private:
     friend class Form;
     void restartTimer();
+    void releaseFocus();
 
     Form &m_form;
     Kind m_kind;

@@ -127,10 +127,19 @@ static tk::Control *usableControl(const QString &control, int index)
     return c;
 }
 
+// A pressed button, box or option takes the keyboard focus, as under the mouse.
+static void pressWithMouse(tk::Control &c)
+{
+    if (c.kind() == tk::Kind::CommandButton || c.kind() == tk::Kind::TextBox || c.kind() == tk::Kind::OptionButton ||
+        c.kind() == tk::Kind::CheckBox)
+        c.setFocus();
+    c.userClick();
+}
+
 void Driver::click(const QString &control, int index)
 {
     gui([&] {
-        if (tk::Control *c = usableControl(control, index)) c->userClick();
+        if (tk::Control *c = usableControl(control, index)) pressWithMouse(*c);
     });
 }
 
@@ -151,7 +160,7 @@ void Driver::clicks(const std::vector<std::pair<QString, int>> &controls)
         for (const auto &[name, index] : controls) {
             tk::Control *c = usableControl(name, index);
             if (!c) return;
-            QMetaObject::invokeMethod(qApp, [c] { c->userClick(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(qApp, [c] { pressWithMouse(*c); }, Qt::QueuedConnection);
         }
     });
 }
@@ -208,7 +217,13 @@ void Driver::keyTo(const QString &control, int ascii, int index)
 
 void Driver::advance(double seconds)
 {
-    gui([seconds] { tk::wait(seconds, tk::During::Run); });
+    gui([seconds] {
+        // Time goes on for a program that has ended too; there is just nothing left to run.
+        try {
+            tk::wait(seconds, tk::During::Run);
+        } catch (const tk::ProgramEnded &) {
+        }
+    });
 }
 
 #define READ(expr, fallback)                                                                                           \
