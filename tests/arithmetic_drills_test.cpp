@@ -479,10 +479,19 @@ TEST(TypedAnswerDrills, ViaClickedWhilePremiviaPlaysDrawsFromTheClass)
 {
     // halving, class 5: 0.9 draws the half 226 from 1 to 250.
     Driver d("halving", opzioni({0.9}));
-    gui([] {
-        QMetaObject::invokeMethod(qApp, [] { form().ctl("Option5").userClick(); }, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(qApp, [] { form().ctl("Via").userClick(); }, Qt::QueuedConnection);
+    auto cliccato = std::make_shared<bool>(false);
+    gui([&d, cliccato] {
+        // The pupil clicks Via as soon as it shows, while "premivia" still plays.
+        d.fake().onAdvance = [cliccato] {
+            if (*cliccato || !form().ctl("Via").usable()) return;
+            *cliccato = true;
+            form().ctl("Via").userClick();
+        };
     });
+    d.click("Option5");
+    gui([&d] { d.fake().onAdvance = nullptr; });
+    ASSERT_TRUE(*cliccato);
+    EXPECT_EQ(d.soundNames().mid(0, 2), (QStringList{"premivia", "calcola_quoziente"}));
     EXPECT_EQ(mod().limiteoperando, 250);
     EXPECT_EQ(mod().primooperando, 452);
     EXPECT_EQ(d.text("LbPrima"), "452");

@@ -286,7 +286,7 @@ TEST(ArithmeticGenerators, RedrawsReseedAndSkipWhatTheRulesRefuse)
     }
 }
 
-TEST(ArithmeticGenerators, AStuckClockStillGivesFreshDraws)
+TEST(ArithmeticGenerators, EveryGeneratorEndsWhileTheClockStandsStill)
 {
     // The program's generator, reseeded from a clock that does not move while it draws.
     testkit::Driver d;

@@ -49,6 +49,9 @@ TEST(NumberText, ReadsTypedAnswersWithoutEverFailing)
         {"99999999999999999999999", 1e23},
     };
     for (const Case &c : cases) EXPECT_DOUBLE_EQ(readNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+    // Hundreds of digit presses: a number that matches nothing, never 0.
+    const double huge = readNumber(QStringLiteral(" 9").repeated(400));
+    EXPECT_GT(huge, 1e300);
 }
 
 TEST(NumberText, ElapsedTimeCrossesMidnight)

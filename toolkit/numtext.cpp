@@ -68,7 +68,9 @@ double readNumber(const QString &text)
     if (!any) return 0.0;
     bool ok = false;
     const double v = digits.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    // Too many digits make a number too big to hold: it matches no answer.
+    if (!ok || !std::isfinite(v)) return digits.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+    return v;
 }
 
 double elapsedSeconds(double from, double to)
