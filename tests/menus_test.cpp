@@ -301,6 +301,7 @@ TEST(MathsMenu, SubMenusOpenModallyRegisterAndCloseWithTheirButtonOrEnter)
             EXPECT_EQ(r.first(), c.form);
             EXPECT_EQ(r.size() - 1, c.count) << c.form;
             EXPECT_FALSE(r.contains("-")) << c.form; // every control registered exists
+            EXPECT_FALSE(r.contains("?")) << c.form; // registered afresh at every opening
             if (byEnter) d.key(13);
             else d.click(closer(c.form));
             EXPECT_FALSE(d.loaded(c.form));
