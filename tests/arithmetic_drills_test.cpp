@@ -357,38 +357,14 @@ TEST(TypedAnswerDrills, AWrongAnswerTurnsTheWindowLightRedForTwoSeconds)
     scegli(d, 3, 5);
     via(d);
     d.advance(3.0);
-    // Samples of the window at every tick of the clock during the check.
-    struct Campione {
-        double t;
-        tk::Colour colore;
-        QString messaggio;
-        bool invio, tasti, cancella;
-    };
-    auto campioni = std::make_shared<std::vector<Campione>>();
-    gui([campioni, &d] {
-        form().onTimer("Timer1", [campioni, &d] {
-            Formtabellina &f = form();
-            campioni->push_back({d.fake().clock, f.backColor(), f.ctl("Label9").caption(), f.ctl("CbInvio").visible(),
-                                 f.ctl("lbRisultati", 3).visible(), f.ctl("CbCanc").usable()});
-        });
-    });
+    const auto campioni = campiona(d);
     digita(d, 5);
     const double premuto = gui([&d] { return d.fake().clock; });
     d.clearSounds();
     d.click("CbInvio");
     const double w1 = premuto + lunghezza("tasto2");
     EXPECT_NEAR(gui([&d] { return d.fake().clock; }), w1 + 2.0, 1e-6);
-    int durante = 0;
-    for (const Campione &c : *campioni) {
-        if (c.t > w1 + lunghezza("sbagliato") + 1e-6 && c.t < w1 + 2.0 - 1e-6) {
-            ++durante;
-            EXPECT_EQ(c.colore, 0x00C0C0FFu) << c.t;
-            EXPECT_EQ(c.messaggio, "ERRATO ");
-            EXPECT_FALSE(c.invio);
-            EXPECT_FALSE(c.tasti);
-            EXPECT_TRUE(c.cancella);
-        }
-    }
+    const int durante = pausaErrata(*campioni, w1, w1 + 2.0);
     EXPECT_GE(durante, 10);
     const QStringList suoni = d.soundNames();
     EXPECT_EQ(suoni, (QStringList{"tasto2", "sbagliato"}));

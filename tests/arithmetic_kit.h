@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+#include <vector>
 // Working a typed-answer drill as a pupil would, for the tests of the arithmetic drills.
 #include "arithmetic/condivisi.h"
 #include "arithmetic/formtabellina.h"
@@ -91,6 +93,47 @@ inline void serie(Driver &d, double T)
 }
 
 inline int conta(const QStringList &nomi, const QString &nome) { return int(nomi.count(nome)); }
+
+// What the window shows at each tick of its clock.
+struct Campione {
+    double t;
+    tk::Colour colore;
+    QString messaggio;
+    bool invio, tasti, cancella;
+};
+
+inline std::shared_ptr<std::vector<Campione>> campiona(Driver &d)
+{
+    auto campioni = std::make_shared<std::vector<Campione>>();
+    gui([campioni, &d] {
+        form().onTimer("Timer1", [campioni, &d] {
+            Formtabellina &f = form();
+            campioni->push_back({d.fake().clock, f.backColor(), f.ctl("Label9").caption(), f.ctl("CbInvio").visible(),
+                                 f.ctl("lbRisultati", 3).visible(), f.ctl("CbCanc").usable()});
+        });
+    });
+    return campioni;
+}
+
+inline double orologio(Driver &d) { return gui([&d] { return d.fake().clock; }); }
+
+// The wrong-answer pause from the end of "sbagliato" to `fine`: light red, "ERRATO ",
+// Invio and the keys gone, only CANCELLA usable. Returns how many ticks fell in it.
+inline int pausaErrata(const std::vector<Campione> &campioni, double inizio, double fine)
+{
+    int durante = 0;
+    for (const Campione &c : campioni) {
+        if (c.t > inizio + lunghezza("sbagliato") + 1e-6 && c.t < fine - 1e-6) {
+            ++durante;
+            EXPECT_EQ(c.colore, 0x00C0C0FFu) << c.t;
+            EXPECT_EQ(c.messaggio, "ERRATO ");
+            EXPECT_FALSE(c.invio);
+            EXPECT_FALSE(c.tasti);
+            EXPECT_TRUE(c.cancella);
+        }
+    }
+    return durante;
+}
 
 inline bool fuoco(const char *controllo) { return gui([controllo] { return form().ctl(controllo).hasFocus(); }); }
 

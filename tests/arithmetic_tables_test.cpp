@@ -16,28 +16,6 @@ namespace {
 const QString Tabelline[] = {"digittable2", "digittable3", "digittable4", "digittable5", "digittable6",
                              "digittable7", "digittable8", "digittable9", "skiptable"};
 
-// What the window shows at each tick of its clock.
-struct Campione {
-    double t;
-    tk::Colour colore;
-    QString messaggio;
-    bool invio, tasti, cancella;
-};
-
-std::shared_ptr<std::vector<Campione>> campiona(Driver &d)
-{
-    auto campioni = std::make_shared<std::vector<Campione>>();
-    gui([campioni, &d] {
-        form().onTimer("Timer1", [campioni, &d] {
-            Formtabellina &f = form();
-            campioni->push_back({d.fake().clock, f.backColor(), f.ctl("Label9").caption(), f.ctl("CbInvio").visible(),
-                                 f.ctl("lbRisultati", 3).visible(), f.ctl("CbCanc").usable()});
-        });
-    });
-    return campioni;
-}
-
-double orologio(Driver &d) { return gui([&d] { return d.fake().clock; }); }
 
 } // namespace
 
@@ -200,18 +178,8 @@ TEST(TimesTables, AWrongAnswerSpeaksTheFactThreeTimesWithinTenSeconds)
     EXPECT_EQ(d.soundNames(), (QStringList{"tasto2", "sbagliato", "quattro7", "quattro7", "quattro7"}));
     for (const testkit::Sound &s : d.sounds()) EXPECT_EQ(s.flags, 2) << s.name.toStdString();
     EXPECT_EQ(d.beeps(), 1);
-    int durante = 0;
-    for (const Campione &c : *campioni) {
-        // The keys go once "sbagliato" has played.
-        if (c.t > w1 + lunghezza("sbagliato") + 1e-6 && c.t < w1 + 10.0 - 1e-6) {
-            ++durante;
-            EXPECT_EQ(c.colore, 0x00C0C0FFu) << c.t;
-            EXPECT_EQ(c.messaggio, "ERRATO ");
-            EXPECT_FALSE(c.invio);
-            EXPECT_FALSE(c.tasti);
-            EXPECT_TRUE(c.cancella);
-        }
-    }
+    // The keys go once "sbagliato" has played.
+    const int durante = pausaErrata(*campioni, w1, w1 + 10.0);
     EXPECT_GE(durante, 20);
 
     // The same question again, Invio usable on the empty box.

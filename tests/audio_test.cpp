@@ -13,11 +13,6 @@ using testkit::gui;
 namespace {
 
 // The sounds of the suite's maths folder serve as real files of known length.
-testkit::Options inFolder(const QString &folder)
-{
-    return testkit::Options{.setup = [folder](testkit::Fake &f) { f.folder = folder; }};
-}
-
 const QString maths = QStringLiteral(SUITE_DIR "/matematica");
 
 } // namespace

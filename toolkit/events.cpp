@@ -106,10 +106,7 @@ void wait(double seconds, During during)
 
     if (s.virtualTime()) {
         for (;;) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            fireDueTimers();
-            checkEnded();
+            doEvents();
             const double now = s.monotonic();
             if (now >= end) break;
             s.advance(std::min(end, nextTimerDue(end)) - now);

@@ -37,4 +37,7 @@ void checkEnded();
 // Closed gates counted from the outermost wait; used by modal loops.
 int gateDepth();
 
+// Forgets an ended program and any waits it left open (a test starting the next one).
+void resetEnded();
+
 } // namespace tk

@@ -96,14 +96,8 @@ int runProgram(int argc, char **argv, const QString &name, const std::function<v
     QApplication::setApplicationName(name);
     prepareApplication();
     Program::current().name = name;
-    bool started = false;
-    QMetaObject::invokeMethod(&app, [&] {
-        dispatch(EventKind::Window, start);
-        started = true;
-    }, Qt::QueuedConnection);
-    const int rc = app.exec();
-    (void)started;
-    return rc;
+    QMetaObject::invokeMethod(&app, [&] { dispatch(EventKind::Window, start); }, Qt::QueuedConnection);
+    return app.exec();
 }
 
 } // namespace tk

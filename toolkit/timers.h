@@ -8,5 +8,4 @@ void removeVirtualTimer(Control *t);
 void fireDueTimers();
 // The earliest due tick, or `otherwise` when none falls before it.
 double nextTimerDue(double otherwise);
-void resetEnded();
 } // namespace tk

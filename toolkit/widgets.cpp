@@ -98,10 +98,7 @@ void MultiTextWidget::mouseReleaseEvent(QMouseEvent *e)
     if (e->button() == Qt::LeftButton) m_c.userClick();
 }
 
-TextWidget::TextWidget(Control &c, QWidget *parent) : QLineEdit(parent), m_c(c)
-{
-    connect(this, &QLineEdit::textEdited, this, [this](const QString &) {});
-}
+TextWidget::TextWidget(Control &c, QWidget *parent) : QLineEdit(parent), m_c(c) {}
 
 void TextWidget::keyPressEvent(QKeyEvent *e)
 {
