@@ -37,6 +37,8 @@ const Esercizio esercizi[] = {
      72, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts1()},
     {"clauseparts2", QStringLiteral(":/sentence/formb_clauseparts2.json"), registrazioneComune(true), QStringLiteral("FINE"), 16,
      100, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts2()},
+    {"clauseparts3", QStringLiteral(":/sentence/formb_clauseparts3.json"), registrazioneComune(true), QStringLiteral("FINE"), 16,
+     101, QStringLiteral("BENE, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts3()},
 };
 
 } // namespace

@@ -36,5 +36,6 @@ int percentuale(int sbagli, int risposte);
 
 const Banca &bancaClauseparts1();
 const Banca &bancaClauseparts2();
+const Banca &bancaClauseparts3();
 
 } // namespace sentence

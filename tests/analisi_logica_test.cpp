@@ -38,6 +38,15 @@ const Livello livelli[] = {
       {"complemento di TEMPO DETERMINATO", 0x00E0E0E0}, {"complemento di TEMPO CONTINUATO", 0x00C0C0C0},
       {"complemento di TERMINE", 0x00FCAE3A}, {"ALTRO", 0x000000FF}},
      {135, 3105, 6075, 9045}, {4860, 5670, 6480, 7290}},
+    {"clauseparts3", "Label7", "( parte terza)", 101, "BENE, hai completato questa frase; ora premi il VIA per proseguire.",
+     {{"SOGGETTO", 0x00FFFFFF}, {"predicato VERBALE", 0x0000FFFF}, {"predicato NOMINALE", 0x00C0FFFF},
+      {"complemento OGGETTO", 0x00628CAE}, {"ATTRIBUTO", 0x00C0C0FF}, {"APPOSIZIONE", 0x00C0E0FF},
+      {"complemento di SPECIFICAZIONE", 0x008080FF}, {"complemento di TERMINE", 0x00FCAE3A},
+      {"complemento d'AGENTE", 0x00C0FFC0}, {"complemento di CAUSA EFFICIENTE", 0x0080FF80},
+      {"complemento di CAUSA", 0x0000C000}, {"complemento di FINE o SCOPO", 0x00FFC0FF},
+      {"complemento di MODO o MANIERA", 0x00E0E0E0}, {"complemento di MEZZO", 0x00C0C000},
+      {"complemento di ARGOMENTO", 0x008D9AC0}, {"ALTRO", 0x000000FF}},
+     {180, 3105, 6030, 8955}, {4500, 5310, 6120, 6930}},
 };
 
 const sentence::Banca &bancaDi(const QString &nome) { return *sentence::esercizio(nome)->banca; }
@@ -307,4 +316,73 @@ TEST(Clauseparts2, TheStoredLastRowIsNeverDrawn)
     gui([&] { a.d.fake().script.push_back(0.999999); });
     a.d.click("VIA");
     EXPECT_EQ(a.d.text("Label1"), QString::fromUtf8("frase n°99"));
+}
+
+// The rows of the third level that its edge cases name.
+TEST(Clauseparts3, RowsClickByClick)
+{
+    Alunno a(livelli[1]);
+    const QString completata = QString::fromUtf8(livelli[1].completata);
+
+    // Row 0: purpose first, subject last; "SOGGETTO" first is an error against purpose.
+    a.via(0);
+    EXPECT_EQ(a.d.text("Label1"), QString::fromUtf8("frase n°0"));
+    EXPECT_TRUE(a.d.visible("FRASE_INTERA_B"));
+    EXPECT_EQ(a.d.text("FRASE_INTERA_B"), "fu consegnata una medaglia.   ");
+    a.rispondi(1);
+    EXPECT_EQ(gui([] { return sentence::modulo1().erroricategoria[12]; }), 1);
+    for (int c : {12, 7, 4, 2, 8, 7, 2, 1}) a.rispondi(c);
+    EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
+    EXPECT_EQ(a.d.text("AVVISO"), completata);
+
+    // Rows 16 and 64: done after four answers; labels 5 to 8 show their blanks.
+    for (int riga : {16, 64}) {
+        a.via(riga);
+        EXPECT_FALSE(a.d.visible("FRASE_INTERA_B")) << riga;
+        const QStringList vuoti{"   ", "   ", "  ", "   "};
+        for (int i = 5; i <= 8; ++i) EXPECT_EQ(a.d.text("Lbmostra", i), vuoti[i - 5]) << riga << "/" << i;
+        const std::vector<int> c = codici(livelli[1].nome, riga);
+        ASSERT_EQ(c.size(), 4u);
+        for (int k = 0; k < 3; ++k) a.rispondi(c[k]);
+        EXPECT_EQ(a.d.text("gratifica"), "") << riga;
+        a.rispondi(c[3]);
+        EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA") << riga;
+    }
+
+    // Row 92 begins with the predicate; row 8 with "ALTRO" twice; row 13 has no subject.
+    a.via(92);
+    EXPECT_EQ(a.d.text("Lbmostra", 1), "Spinto   ");
+    EXPECT_EQ(a.d.text("FRASE_INTERA_A"), "Spinto dalla fame , rubò una gallina che stava nel pollaio del vicino.");
+    for (int c : codici(livelli[1].nome, 92)) a.rispondi(c);
+
+    a.via(8);
+    a.rispondi(16);
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 2), tk::Red);
+    a.rispondi(16);
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 3), tk::Red);
+    const std::vector<int> otto = codici(livelli[1].nome, 8);
+    for (std::size_t k = 2; k < otto.size(); ++k) a.rispondi(otto[k]);
+    EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
+
+    // No part of row 13 is the subject: "SOGGETTO" is wrong at every step.
+    a.via(13);
+    const int prima = gui([] { return sentence::modulo1().erroricategoria[1]; });
+    for (int c : codici(livelli[1].nome, 13)) {
+        a.rispondi(1);
+        a.rispondi(c);
+    }
+    EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
+    EXPECT_EQ(gui([] { return sentence::modulo1().erroricategoria[1]; }), prima);
+}
+
+TEST(Clauseparts3, TheApposition)
+{
+    Alunno a(livelli[1]);
+    a.via(52);
+    const std::vector<int> c = codici(livelli[1].nome, 52);
+    for (int k = 0; k < 4; ++k) a.rispondi(c[k]);
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 5), tk::Red);
+    a.rispondi(6);
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 6), tk::Red);
+    EXPECT_EQ(a.d.text("Lerrori"), "0");
 }

@@ -3,8 +3,11 @@
 #include "sentence/banca.h"
 
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 #include <QString>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace bancakit {
 
@@ -35,5 +38,25 @@ inline QString partiInFila(const sentence::Riga &r)
 }
 inline QString intera(const sentence::Riga &r) { return compatta(testo(r.primariga) + ' ' + testo(r.secondariga)); }
 inline bool haSecondaRiga(const sentence::Riga &r) { return !testo(r.secondariga).trimmed().isEmpty(); }
+
+// A row as a Part gives it: both lines and every slot, text and code.
+struct RigaData {
+    int n;
+    const char *prima, *seconda;
+    std::vector<std::pair<const char *, int>> posti;
+};
+inline void verificaRighe(const sentence::Banca &b, const std::vector<RigaData> &attese)
+{
+    for (const RigaData &a : attese) {
+        const sentence::Riga &r = b.righe[a.n];
+        EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
+        EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
+        ASSERT_EQ(r.posti.size(), a.posti.size()) << a.n;
+        for (std::size_t k = 0; k < a.posti.size(); ++k) {
+            EXPECT_EQ(testo(r.posti[k].testo), testo(a.posti[k].first)) << a.n << "/" << k;
+            EXPECT_EQ(r.posti[k].codice, a.posti[k].second) << a.n << "/" << k;
+        }
+    }
+}
 
 } // namespace bancakit

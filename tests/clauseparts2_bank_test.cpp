@@ -232,11 +232,7 @@ TEST(BancaClauseparts2, TheExamplesQuotedStandWhereSaid)
 
 TEST(BancaClauseparts2, TheRowsGivenAreStoredExactly)
 {
-    const struct {
-        int n;
-        const char *prima, *seconda;
-        std::vector<std::pair<const char *, int>> posti;
-    } attese[] = {
+    verificaRighe(banca(), {
         {0, "Il gatto che è qui, in questo appartamento, è un cacciatore molto bravo.", "   ",
          {{"Il gatto   ", 1}, {" che ", 1}, {" è  ", 2}, {" qui, ", 16}, {" in appartamento ", 9}, {"questo, ", 5}, {" è un cacciatore ", 3}, {" molto bravo.  ", 5}}},
         {6, "I pastori scesero dalle montagne in pianura per un sentiero impervio e tortuoso.  ", "   ",
@@ -253,17 +249,7 @@ TEST(BancaClauseparts2, TheRowsGivenAreStoredExactly)
          {{"La comitiva    ", 1}, {"dei turisti ", 7}, {"raggiunse  ", 2}, {"la strada  ", 4}, {"principale   ", 5}, {"per sentieri   ", 12}, {"e  ", 16}, {"(per)scorciatoie.   ", 12}}},
         {81, "A tutti i cittadini è cara la libertà della patria.   ", "   ",
          {{"Ai cittadini   ", 15}, {"tutti  ", 5}, {"è cara  ", 3}, {"la libertà  ", 1}, {"della patria.   ", 7}, {"   ", 0}, {"  ", 0}, {"   ", 0}}},
-    };
-    for (const auto &a : attese) {
-        const Riga &r = riga(a.n);
-        EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
-        EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
-        ASSERT_EQ(r.posti.size(), a.posti.size()) << a.n;
-        for (std::size_t k = 0; k < a.posti.size(); ++k) {
-            EXPECT_EQ(testo(r.posti[k].testo), testo(a.posti[k].first)) << a.n << "/" << k;
-            EXPECT_EQ(r.posti[k].codice, a.posti[k].second) << a.n << "/" << k;
-        }
-    }
+    });
 }
 
 TEST(BancaClauseparts2, TheChecksCatchABrokenRow)
