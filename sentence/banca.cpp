@@ -42,6 +42,28 @@ bool contenute(QStringList meno, QStringList piu)
 }
 } // namespace
 
+namespace {
+QString frase(const Riga &r)
+{
+    return QString::fromUtf8(r.primariga) + ' ' + QString::fromUtf8(r.secondariga ? r.secondariga : "");
+}
+QString testoParti(const Riga &r)
+{
+    QString tutte;
+    for (int k = 0; k < parti(r); ++k) tutte += QString::fromUtf8(r.posti[k].testo) + ' ';
+    return tutte;
+}
+} // namespace
+
+Relazione relazione(const Riga &r)
+{
+    QStringList p = parole(testoParti(r), true), f = parole(frase(r), false);
+    if (p == f) return Relazione::Uguale;
+    p.sort();
+    f.sort();
+    return p == f ? Relazione::Riordino : Relazione::Diversa;
+}
+
 QStringList difetti(const Banca &b, int numerocategorie)
 {
     QStringList out;
@@ -63,11 +85,15 @@ QStringList difetti(const Banca &b, int numerocategorie)
                 guasto(QStringLiteral("posto %1 non è un riempitivo").arg(k + 1));
             }
         }
-        // The whole sentence says what the parts say, less the implied words.
-        const QString frase = QString::fromUtf8(r.primariga) + ' ' + QString::fromUtf8(r.secondariga ? r.secondariga : "");
-        if (!contenute(parole(tutte, false), parole(frase, false)) || !contenute(parole(frase, false), parole(tutte, true)))
+        // The whole sentence says what the parts say, less the implied words,
+        // unless the row is one that rewords it.
+        const QString intera = frase(r);
+        if (b.riformulate.count(n)) {
+            if (relazione(r) != Relazione::Diversa) guasto(QStringLiteral("le parti non riformulano la frase"));
+        } else if (!contenute(parole(tutte, false), parole(intera, false)) || !contenute(parole(intera, false), parole(tutte, true))) {
             guasto(QStringLiteral("la frase intera non corrisponde alle parti"));
-        const QString chiave = parole(frase, false).join(' ');
+        }
+        const QString chiave = parole(intera, false).join(' ');
         if (righe.contains(chiave)) guasto(QStringLiteral("frase ripetuta"));
         righe.insert(chiave);
         const QString chiaveParti = parole(tutte, true).join(' ');

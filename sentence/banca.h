@@ -5,6 +5,7 @@
 // of slots; those after the last part hold a blank filler with the code 0.
 #include <QString>
 #include <QStringList>
+#include <set>
 #include <vector>
 
 namespace sentence {
@@ -23,6 +24,15 @@ struct Riga {
 struct Banca {
     int posti; // slots stored per row
     std::vector<Riga> righe;
+    std::set<int> riformulate; // rows whose parts reword the sentence (an elision undone, a word changed)
+};
+
+// How the parts, read in order, stand to the whole sentence, word by word
+// (punctuation and case aside, implied words counted):
+enum class Relazione {
+    Uguale,   // the same words in the same order
+    Riordino, // the same words in another order
+    Diversa,  // other words as well
 };
 
 // The parts to analyse: the slots before the first filler.
@@ -32,6 +42,7 @@ bool riempitivo(const Parte &p);
 // The words of a text as the pupil reads them: lower case, without punctuation,
 // with or without the words the sentence leaves implied (in parentheses).
 QStringList parole(const QString &testo, bool sottintese);
+Relazione relazione(const Riga &r);
 // What is wrong with a bank for a drill with categories 1 .. numerocategorie:
 // one line per fault, none for a sound bank.
 QStringList difetti(const Banca &b, int numerocategorie);

@@ -35,6 +35,10 @@ Voci registrazioneClauseparts1()
 const Esercizio esercizi[] = {
     {"clauseparts1", QStringLiteral(":/sentence/formb_clauseparts1.json"), registrazioneClauseparts1(), QStringLiteral("fine"), 9,
      72, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts1()},
+    {"clauseparts2", QStringLiteral(":/sentence/formb_clauseparts2.json"), registrazioneComune(true), QStringLiteral("FINE"), 16,
+     100, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts2()},
+    {"clauseparts3", QStringLiteral(":/sentence/formb_clauseparts3.json"), registrazioneComune(true), QStringLiteral("FINE"), 16,
+     101, QStringLiteral("BENE, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts3()},
 };
 
 } // namespace

@@ -35,5 +35,7 @@ bool secondaRigaVisibile(const QString &riga, int minima);
 int percentuale(int sbagli, int risposte);
 
 const Banca &bancaClauseparts1();
+const Banca &bancaClauseparts2();
+const Banca &bancaClauseparts3();
 
 } // namespace sentence
