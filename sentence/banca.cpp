@@ -21,11 +21,9 @@ QStringList parole(const QString &testo, bool sottintese)
     QString t = testo;
     t.replace(tra, sottintese ? QStringLiteral(" \\1 ") : QStringLiteral(" "));
     QStringList out;
-    for (QString w : t.split(' ', Qt::SkipEmptyParts)) {
-        while (!w.isEmpty() && !w.back().isLetterOrNumber()) w.chop(1);
-        while (!w.isEmpty() && !w.front().isLetterOrNumber()) w.remove(0, 1);
-        if (!w.isEmpty()) out << w.toLower();
-    }
+    // Punctuation parts words even without a blank ("lettera,la").
+    static const QRegularExpression separa("[^\\p{L}\\p{N}]+");
+    for (const QString &w : t.split(separa, Qt::SkipEmptyParts)) out << w.toLower();
     return out;
 }
 
@@ -40,6 +38,20 @@ bool contenute(QStringList meno, QStringList piu)
     }
     return true;
 }
+
+bool corrispondono(const Banca &b, int n, QStringList dette, QStringList frase, const QStringList &conSottintese)
+{
+    if (!b.inOrdine) return contenute(dette, frase) && contenute(frase, conSottintese);
+    if (b.altroOrdine.count(n)) {
+        std::sort(dette.begin(), dette.end());
+        std::sort(frase.begin(), frase.end());
+        return dette == frase;
+    }
+    if (dette.size() != frase.size()) return false;
+    int diverse = 0;
+    for (int i = 0; i < dette.size(); ++i) diverse += dette[i] != frase[i];
+    return diverse == (b.unaParola.count(n) ? 1 : 0);
+}
 } // namespace
 
 QStringList difetti(const Banca &b, int numerocategorie)
@@ -49,8 +61,9 @@ QStringList difetti(const Banca &b, int numerocategorie)
     for (int n = 0; n < int(b.righe.size()); ++n) {
         const Riga &r = b.righe[n];
         const auto guasto = [&](const QString &cosa) { out << QStringLiteral("riga %1: %2").arg(n).arg(cosa); };
-        if (int(r.posti.size()) != b.posti) guasto(QStringLiteral("%1 posti invece di %2").arg(r.posti.size()).arg(b.posti));
         const int c = parti(r);
+        if (int(r.posti.size()) > b.posti || (int(r.posti.size()) < b.posti && int(r.posti.size()) <= c))
+            guasto(QStringLiteral("%1 posti invece di %2").arg(r.posti.size()).arg(b.posti));
         if (c < 1 || c > 8) guasto(QStringLiteral("%1 parti").arg(c));
         QString tutte;
         for (int k = 0; k < int(r.posti.size()); ++k) {
@@ -63,9 +76,14 @@ QStringList difetti(const Banca &b, int numerocategorie)
                 guasto(QStringLiteral("posto %1 non è un riempitivo").arg(k + 1));
             }
         }
+        if (b.unica != 0) {
+            int volte = 0;
+            for (int k = 0; k < c; ++k) volte += r.posti[k].codice == b.unica;
+            if (volte != 1) guasto(QStringLiteral("%1 parti col codice %2").arg(volte).arg(b.unica));
+        }
         // The whole sentence says what the parts say, less the implied words.
         const QString frase = QString::fromUtf8(r.primariga) + ' ' + QString::fromUtf8(r.secondariga ? r.secondariga : "");
-        if (!contenute(parole(tutte, false), parole(frase, false)) || !contenute(parole(frase, false), parole(tutte, true)))
+        if (!corrispondono(b, n, parole(tutte, false), parole(frase, false), parole(tutte, true)))
             guasto(QStringLiteral("la frase intera non corrisponde alle parti"));
         const QString chiave = parole(frase, false).join(' ');
         if (righe.contains(chiave)) guasto(QStringLiteral("frase ripetuta"));

@@ -5,6 +5,7 @@
 // of slots; those after the last part hold a blank filler with the code 0.
 #include <QString>
 #include <QStringList>
+#include <set>
 #include <vector>
 
 namespace sentence {
@@ -21,8 +22,13 @@ struct Riga {
 };
 
 struct Banca {
-    int posti; // slots stored per row
+    int posti; // slots stored per row; a row may stop early after a filler
     std::vector<Riga> righe;
+    // What the bank check holds a bank to beyond the rules every bank obeys.
+    int unica = 0;               // the code every row holds exactly once (0: none)
+    bool inOrdine = false;       // the parts read in slot order give the words of the lines in order...
+    std::set<int> altroOrdine{}; // ...but in these rows in another order (a clause given whole, or a word moved)
+    std::set<int> unaParola{};   // ...and in these rows with one word of a part told otherwise
 };
 
 // The parts to analyse: the slots before the first filler.

@@ -35,6 +35,8 @@ Voci registrazioneClauseparts1()
 const Esercizio esercizi[] = {
     {"clauseparts1", QStringLiteral(":/sentence/formb_clauseparts1.json"), registrazioneClauseparts1(), QStringLiteral("fine"), 9,
      72, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts1()},
+    {"sentencebuild1", QStringLiteral(":/sentence/formb_sentencebuild1.json"), registrazioneComune(false), QStringLiteral("FINE"), 2,
+     21, QStringLiteral("BENE, hai completato questa frase;ora premi il VIA per proseguire"), 4, &bancaSentencebuild1()},
 };
 
 } // namespace

@@ -1,0 +1,174 @@
+// Every count and invariant of the period-analysis banks, level by level.
+#include "sentence/banca.h"
+#include "sentence/esercizio.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+using sentence::Banca;
+using sentence::Riga;
+
+namespace {
+
+QString testo(const char *s) { return QString::fromUtf8(s ? s : ""); }
+std::vector<int> codici(const Riga &r)
+{
+    std::vector<int> out;
+    for (int k = 0; k < sentence::parti(r); ++k) out.push_back(r.posti[k].codice);
+    return out;
+}
+int volte(const Riga &r, int codice)
+{
+    int n = 0;
+    for (int c : codici(r)) n += c == codice;
+    return n;
+}
+
+// What a level's bank must show, figure by figure.
+struct Livello {
+    const char *nome;
+    const Banca &(*banca)();
+    int categorie, righe, posti;
+    std::map<int, int> righePerParti; // clauses in a sentence -> sentences
+    std::map<int, int> partiPerCodice;
+    std::set<int> conSecondaRiga;     // the others store a line of at most 3 characters
+    std::map<QString, int> secondeCorte; // those short lines, by text
+    int primaMinima, primaMassima, secondaMassima;
+    std::set<int> riempitivi;         // lengths of the blank fillers after the last clause
+};
+
+const Livello livelli[] = {
+    {"sentencebuild1", &sentence::bancaSentencebuild1, 2, 21, 8,
+     {{2, 9}, {3, 5}, {4, 6}, {8, 1}}, {{1, 43}, {2, 22}},
+     {1, 3, 4, 5, 6, 8, 9}, {{"", 14}}, 22, 91, 83, {0, 1, 2, 3}},
+};
+
+class Banche : public ::testing::TestWithParam<Livello> {};
+
+} // namespace
+
+TEST_P(Banche, SoundForTheButtonsShown)
+{
+    const Livello &l = GetParam();
+    const Banca &b = l.banca();
+    ASSERT_EQ(int(b.righe.size()), l.righe);
+    EXPECT_EQ(b.posti, l.posti);
+    EXPECT_TRUE(b.inOrdine);
+    EXPECT_EQ(sentence::difetti(b, l.categorie), QStringList());
+    // The drill draws every row stored.
+    EXPECT_EQ(sentence::esercizio(l.nome)->totalefrasi, l.righe);
+    EXPECT_EQ(sentence::esercizio(l.nome)->banca, &b);
+}
+
+TEST_P(Banche, ClausesPerSentenceAndPerCode)
+{
+    const Livello &l = GetParam();
+    std::map<int, int> perParti, perCodice;
+    for (const Riga &r : l.banca().righe) {
+        ++perParti[sentence::parti(r)];
+        for (int c : codici(r)) ++perCodice[c];
+    }
+    EXPECT_EQ(perParti, l.righePerParti);
+    EXPECT_EQ(perCodice, l.partiPerCodice);
+}
+
+TEST_P(Banche, LinesAndFillers)
+{
+    const Livello &l = GetParam();
+    std::set<int> conSeconda, riempitivi;
+    std::map<QString, int> corte;
+    int primaMin = 1000, primaMax = 0, secondaMax = 0;
+    for (int n = 0; n < l.righe; ++n) {
+        const Riga &r = l.banca().righe[n];
+        const QString a = testo(r.primariga), b = testo(r.secondariga);
+        ASSERT_NE(r.secondariga, nullptr) << n;
+        primaMin = std::min<int>(primaMin, a.size());
+        primaMax = std::max<int>(primaMax, a.size());
+        secondaMax = std::max<int>(secondaMax, b.size());
+        if (b.size() > 3) conSeconda.insert(n);
+        else ++corte[b];
+        for (std::size_t k = sentence::parti(r); k < r.posti.size(); ++k) {
+            const QString f = testo(r.posti[k].testo);
+            EXPECT_EQ(f.trimmed(), "") << n;
+            riempitivi.insert(f.size());
+        }
+    }
+    EXPECT_EQ(conSeconda, l.conSecondaRiga);
+    EXPECT_EQ(corte, l.secondeCorte);
+    EXPECT_EQ(primaMin, l.primaMinima);
+    EXPECT_EQ(primaMax, l.primaMassima);
+    EXPECT_EQ(secondaMax, l.secondaMassima);
+    EXPECT_EQ(riempitivi, l.riempitivi);
+}
+
+TEST_P(Banche, ABrokenSentenceIsCaught)
+{
+    const Livello &l = GetParam();
+    const Banca &b = l.banca();
+    Banca rotta{b.posti, {b.righe[0], b.righe[1], b.righe[1]}, b.unica, b.inOrdine};
+    rotta.righe[0].posti[1].codice = l.categorie + 1; // no button shows it
+    std::swap(rotta.righe[1].posti[0], rotta.righe[1].posti[1]); // clauses out of the lines' order
+    const QStringList d = sentence::difetti(rotta, l.categorie);
+    const auto trova = [&](const QString &s) { return d.contains(s) ? testing::AssertionSuccess() : testing::AssertionFailure() << d.join('\n').toStdString(); };
+    EXPECT_TRUE(trova(QStringLiteral("riga 0: codice %1 senza tasto").arg(l.categorie + 1)));
+    EXPECT_TRUE(trova("riga 1: la frase intera non corrisponde alle parti"));
+    EXPECT_TRUE(trova("riga 2: frase ripetuta"));
+    if (b.unica) {
+        Banca due{b.posti, {b.righe[0]}, b.unica, b.inOrdine};
+        for (int k = 0; k < sentence::parti(due.righe[0]); ++k) due.righe[0].posti[k].codice = b.unica;
+        EXPECT_TRUE(sentence::difetti(due, l.categorie)
+                        .contains(QStringLiteral("riga 0: %1 parti col codice %2").arg(sentence::parti(due.righe[0])).arg(b.unica)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Periodo, Banche, ::testing::ValuesIn(livelli),
+                         [](const testing::TestParamInfo<Livello> &i) { return std::string(i.param.nome); });
+
+TEST(BancaSentencebuild1, ExplicitInEverySentenceImplicitInSixteen)
+{
+    int conImplicita = 0;
+    for (const Riga &r : sentence::bancaSentencebuild1().righe) {
+        EXPECT_GE(volte(r, 1), 1) << r.primariga;
+        conImplicita += volte(r, 2) > 0;
+    }
+    EXPECT_EQ(conImplicita, 16);
+}
+
+TEST(BancaSentencebuild1, TheGivenRowsStoredExactly)
+{
+    const struct {
+        int n;
+        const char *prima, *seconda;
+        std::vector<std::pair<const char *, int>> parti;
+        std::size_t posti;
+    } attese[] = {
+        {3, "Scritta la lettera,la rilesse più volte,la mise nella busta,la sigillò accuratamente e uscì",
+         "per imbucarla, senza avvertire nessuno, come se si trattasse di cosa segretissima. ",
+         {{" Scritta la lettera, ", 2}, {" la rilesse più volte,  ", 1}, {" la mise nella busta,   ", 1}, {"la sigillò accuratamente  ", 1},
+          {"e uscì   ", 1}, {"per imbucarla,   ", 2}, {"senza avvertire nessuno,  ", 2}, {"come se si trattasse di cosa segretissima.  ", 1}},
+         8},
+        {4, " Mentre guardavo il film, è mancata la corrente e non ne ho potuto vedere il  ", "finale.",
+         {{" Mentre guardavo il film, ", 1}, {" è mancata la corrente ", 1}, {" e non ne ho potuto vedere il finale. ", 1}}, 8},
+        {10, "Ha preso il diploma, studiando di sera e lavorando di giorno. ", "",
+         {{" Ha preso il diploma, ", 1}, {"studiando di sera  ", 2}, {"e lavorando di giorno.  ", 2}}, 4},
+        {13, " Per studiare, ci vuole buona volontà.  ", "", {{" Per studiare, ", 2}, {" ci vuole buona volontà.  ", 1}}, 8},
+    };
+    const Banca &b = sentence::bancaSentencebuild1();
+    for (const auto &a : attese) {
+        const Riga &r = b.righe[a.n];
+        EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
+        EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
+        ASSERT_EQ(sentence::parti(r), int(a.parti.size())) << a.n;
+        EXPECT_EQ(r.posti.size(), a.posti) << a.n;
+        for (std::size_t k = 0; k < a.parti.size(); ++k) {
+            EXPECT_EQ(testo(r.posti[k].testo), testo(a.parti[k].first)) << a.n << "/" << k;
+            EXPECT_EQ(r.posti[k].codice, a.parti[k].second) << a.n << "/" << k;
+        }
+    }
+    for (int n = 0; n < 21; ++n) EXPECT_EQ(b.righe[n].posti.size(), n == 10 ? 4u : 8u) << n;
+    EXPECT_EQ(testo(b.righe[1].secondariga), " appuntamento.");
+    // Words parted by a comma alone still read as two.
+    EXPECT_EQ(sentence::parole("lettera,la rilesse", false), (QStringList{"lettera", "la", "rilesse"}));
+}

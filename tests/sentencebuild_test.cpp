@@ -1,0 +1,249 @@
+// The period-analysis drills run whole, click by click, as a pupil would.
+#include "framework/formaiuto.h"
+#include "framework/ridimschermo.h"
+#include "framework/serie.h"
+#include "sentence/esercizio.h"
+#include "sentence/formb.h"
+#include "sentence/modulo1.h"
+#include "testkit/driver.h"
+#include "toolkit/controls.h"
+#include "toolkit/program.h"
+
+#include <QRectF>
+#include <gtest/gtest.h>
+#include <set>
+
+using testkit::Driver;
+using testkit::gui;
+
+namespace {
+
+constexpr tk::Colour DaFare = 0x00004000;
+const QString Bene = QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire.");
+
+struct Livello {
+    const char *nome;
+    int categorie, righe, registrati;
+    const char *parte;
+    QString completata;
+    bool secondaSempre;                          // the second line shows even when short
+    const char *chiudiAiuto, *didascaliaChiudi;  // null where "Aiuto ?" stays hidden
+    QStringList testoAiuto;
+    std::vector<std::pair<int, QString>> didascalie; // as stored, the hidden ones too
+    std::vector<std::pair<int, tk::Colour>> colori;
+};
+
+const Livello livelli[] = {
+    {"sentencebuild1", 2, 21, 44, "( parte prima )", QStringLiteral("BENE, hai completato questa frase;ora premi il VIA per proseguire"),
+     false, "Commandchiudi", "chiudi", testiaiuto::esplicite(),
+     {{1, "proposizione ESPLICITA"}, {2, "proposizione IMPLICITA"}, {3, "Preposizione SUBORDINATA"},
+      {4, "P. COORDINATA alla SUBORDINATA"}, {11, "Preposizione INTERROGATIVA indiretta"}, {16, "ALTRO"}},
+     {{1, 0x0064DEFD}, {2, 0x00C0E0FF}}},
+};
+
+const sentence::Riga &riga(const char *nome, int n) { return sentence::esercizio(nome)->banca->righe[n]; }
+std::vector<int> codici(const char *nome, int n)
+{
+    const sentence::Riga &r = riga(nome, n);
+    std::vector<int> out;
+    for (int k = 0; k < sentence::parti(r); ++k) out.push_back(r.posti[k].codice);
+    return out;
+}
+
+// A pupil at the drill form, past the title page.
+struct Alunno {
+    explicit Alunno(const char *nome, testkit::Options o = {}) : nome(nome), d(nome, o) { d.advance(6); }
+
+    void via(int n)
+    {
+        const int righe = sentence::esercizio(nome)->totalefrasi;
+        gui([&] { d.fake().script.push_back((n + 0.5) / righe); });
+        d.click("VIA");
+    }
+    void rispondi(int codice) { d.click("Com", codice); }
+    // Right answers from the clause under analysis to the end, through any chart.
+    void finisci(int n)
+    {
+        const std::vector<int> c = codici(nome, n);
+        for (int k = gui([] { return sentence::modulo1().cursore; }); k <= int(c.size()); ++k) {
+            rispondi(c[k - 1]);
+            if (d.loaded("classificaform")) d.click("Command1");
+        }
+    }
+    void frase(int n)
+    {
+        via(n);
+        finisci(n);
+    }
+    int errori(int codice) { return gui([codice] { return sentence::modulo1().erroricategoria[codice]; }); }
+
+    const char *nome;
+    Driver d;
+};
+
+// Where a control lies on the form, in twips.
+QRectF dove(const tk::Control &c) { return QRectF(c.left(), c.top(), c.width(), c.height()); }
+
+class Periodo : public ::testing::TestWithParam<Livello> {};
+
+} // namespace
+
+TEST_P(Periodo, TitlePageThenTheDrillFormWaitingForVia)
+{
+    const Livello &l = GetParam();
+    Driver d(l.nome);
+    EXPECT_EQ(d.activeForm(), "Iniziale");
+    EXPECT_EQ(d.text("Label1"), "Analisi del periodo ");
+    EXPECT_EQ(d.text("Label7"), l.parte);
+    d.advance(6.1);
+    EXPECT_EQ(d.activeForm(), "FormB");
+    EXPECT_EQ(d.soundNames(), (QStringList{"conga", "premivia"}));
+    EXPECT_EQ(d.text("AVVISO"), "Clicca sul tasto VIA per partire");
+    EXPECT_TRUE(d.visible("VIA"));
+    for (int i = 1; i <= 16; ++i) {
+        EXPECT_EQ(d.visible("Com", i), i <= l.categorie) << i;
+        EXPECT_FALSE(d.enabled("Com", i)) << i;
+    }
+    for (const auto &[i, t] : l.didascalie) EXPECT_EQ(d.text("Com", i), t) << i;
+    for (const auto &[i, c] : l.colori) EXPECT_EQ(d.backColor("Com", i), c) << i;
+    EXPECT_EQ(d.visible("comaiuto"), l.chiudiAiuto != nullptr);
+    EXPECT_EQ(d.text("comaiuto"), "Aiuto ?");
+    EXPECT_FALSE(d.visible("FRASE_INTERA_A"));
+    EXPECT_FALSE(d.visible("FRASE_INTERA_B"));
+    for (int i = 1; i <= 8; ++i) EXPECT_FALSE(d.visible("Lbmostra", i)) << i;
+    EXPECT_EQ(d.text("Label1"), QString::fromUtf8("n° domanda"));
+    d.advance(2);
+    EXPECT_EQ(d.text("Lbclock"), "0"); // the clock waits for the first VIA
+    EXPECT_EQ(gui([] { return ridimschermo::stato().numerocontrolli; }), l.registrati);
+}
+
+TEST_P(Periodo, HelpReminderOncePerActivation)
+{
+    const Livello &l = GetParam();
+    if (!l.chiudiAiuto) GTEST_SKIP() << "no help at this level";
+    Alunno a(l.nome);
+    a.d.click("comaiuto");
+    EXPECT_EQ(a.d.activeForm(), "Formaiuto");
+    EXPECT_EQ(a.d.printed("Formaiuto"), l.testoAiuto);
+    EXPECT_EQ(a.d.text(l.chiudiAiuto), l.didascaliaChiudi);
+    a.via(0); // back at the drill, then at the help again: printed afresh, not piled up
+    a.d.click("comaiuto");
+    EXPECT_EQ(a.d.printed("Formaiuto"), l.testoAiuto);
+    a.d.click(l.chiudiAiuto);
+    EXPECT_FALSE(a.d.loaded("Formaiuto"));
+    a.d.click("comaiuto");
+    EXPECT_EQ(a.d.printed("Formaiuto"), l.testoAiuto);
+}
+
+// Every sentence once, in the order drawn; each shows whole, inside the window
+// and clear of the buttons; then the bank is exhausted.
+TEST_P(Periodo, EveryRowOnceShownWholeThenTheBankIsExhausted)
+{
+    const Livello &l = GetParam();
+    Alunno a(l.nome);
+    std::set<int> viste;
+    for (int volta = 0; volta < l.righe; ++volta) {
+        a.d.click("VIA");
+        const int n = a.d.text("Label1").mid(8).toInt();
+        ASSERT_TRUE(viste.insert(n).second) << "drawn twice: " << n;
+        const sentence::Riga &r = riga(l.nome, n);
+        EXPECT_EQ(a.d.text("FRASE_INTERA_A"), QString::fromUtf8(r.primariga)) << n;
+        EXPECT_EQ(a.d.text("FRASE_INTERA_B"), QString::fromUtf8(r.secondariga)) << n;
+        EXPECT_EQ(a.d.visible("FRASE_INTERA_B"), l.secondaSempre || QString::fromUtf8(r.secondariga).size() > 3) << n;
+        for (int i = 1; i <= 8; ++i) {
+            const QString atteso = i <= int(r.posti.size()) ? QString::fromUtf8(r.posti[i - 1].testo) : QString();
+            EXPECT_EQ(a.d.text("Lbmostra", i), atteso) << n << "/" << i;
+        }
+        const QString fuori = gui([&] {
+            auto &f = tk::form<sentence::FormB>();
+            const QRectF banda = dove(f.ctl("Frame5"));
+            std::vector<QRectF> tasti{dove(f.ctl("VIA")), dove(f.ctl("comaiuto"))};
+            for (int i = 1; i <= l.categorie; ++i) tasti.push_back(dove(f.ctl("Com", i)));
+            QStringList out;
+            std::vector<tk::Control *> testi{&f.ctl("FRASE_INTERA_A"), &f.ctl("FRASE_INTERA_B")};
+            for (int i = 1; i <= 8; ++i) testi.push_back(&f.ctl("Lbmostra", i));
+            for (tk::Control *c : testi) {
+                const QRectF q = dove(*c);
+                if (q.left() < 0 || q.right() > banda.right() || q.bottom() > banda.top()) out << c->caption() + " esce dalla finestra";
+                for (const QRectF &t : tasti)
+                    if (q.intersects(t)) out << c->caption() + " copre un tasto";
+            }
+            return out.join('\n');
+        });
+        EXPECT_EQ(fuori, "") << n;
+        a.finisci(n);
+        EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA") << n;
+        EXPECT_EQ(a.d.text("AVVISO"), l.completata) << n;
+    }
+    a.d.click("VIA");
+    EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LA FRASI SONO COMPLETATE");
+    EXPECT_EQ(a.d.soundNames().last(), "conga");
+    EXPECT_FALSE(a.d.visible("VIA"));
+    for (int i = 1; i <= 16; ++i) EXPECT_FALSE(a.d.enabled("Com", i)) << i;
+}
+
+TEST_P(Periodo, ErrorsFormListsTheShownCategories)
+{
+    const Livello &l = GetParam();
+    Alunno a(l.nome);
+    a.via(0);
+    const int atteso = codici(l.nome, 0)[0];
+    a.rispondi(atteso == 1 ? 2 : 1); // counted against the clause's own kind
+    a.d.click("Command8");
+    EXPECT_EQ(a.d.activeForm(), "FRM_ERRORI");
+    for (int i = 1; i <= 16; ++i) {
+        EXPECT_EQ(a.d.visible("Lberrori" + QString::number(i)), i <= l.categorie) << i;
+        EXPECT_EQ(a.d.text("Lberrori" + QString::number(i)), a.d.text("FormB.Com", i)) << i;
+        EXPECT_EQ(a.d.text("RR", i), i == atteso ? "1" : "") << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Livelli, Periodo, ::testing::ValuesIn(livelli),
+                         [](const testing::TestParamInfo<Livello> &i) { return std::string(i.param.nome); });
+
+TEST(Sentencebuild1, SentencesThePupilMeets)
+{
+    Alunno a("sentencebuild1");
+    // Sentence 13: one line; a wrong click counts against the implicit clause.
+    a.via(13);
+    EXPECT_TRUE(a.d.visible("FRASE_INTERA_A"));
+    EXPECT_FALSE(a.d.visible("FRASE_INTERA_B"));
+    EXPECT_EQ(a.d.text("Lbmostra", 1), " Per studiare, ");
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 1), tk::Red);
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 2), DaFare);
+    a.rispondi(1);
+    EXPECT_EQ(a.errori(2), 1);
+    EXPECT_EQ(a.errori(1), 0);
+    EXPECT_EQ(a.d.text("Lerrori"), "1");
+    a.finisci(13);
+
+    // Sentence 4 is complete at its third right answer.
+    a.via(4);
+    EXPECT_EQ(a.d.text("FRASE_INTERA_B"), "finale.");
+    EXPECT_TRUE(a.d.visible("FRASE_INTERA_B"));
+    a.rispondi(1);
+    a.rispondi(1);
+    EXPECT_TRUE(a.d.enabled("Com", 1));
+    a.rispondi(1);
+    EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
+    EXPECT_EQ(a.d.text("AVVISO"), "BENE, hai completato questa frase;ora premi il VIA per proseguire");
+    EXPECT_FALSE(a.d.enabled("Com", 1));
+
+    // Sentence 1: its second line is one word.
+    a.via(1);
+    EXPECT_EQ(a.d.text("FRASE_INTERA_B"), " appuntamento.");
+    EXPECT_TRUE(a.d.visible("FRASE_INTERA_B"));
+    a.finisci(1);
+
+    // Sentence 3 fills all eight labels and ends at the eighth.
+    a.via(3);
+    for (int i = 1; i <= 8; ++i) EXPECT_NE(a.d.text("Lbmostra", i).trimmed(), "") << i;
+    for (int k = 0; k < 7; ++k) a.rispondi(codici("sentencebuild1", 3)[k]);
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 8), tk::Red);
+    a.rispondi(1);
+    EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
+
+    // Sentence 10 stores four cells: the rest show nothing.
+    a.via(10);
+    for (int i = 4; i <= 8; ++i) EXPECT_EQ(a.d.text("Lbmostra", i).trimmed(), "") << i;
+}
