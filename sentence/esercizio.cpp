@@ -37,6 +37,8 @@ const Esercizio esercizi[] = {
      72, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts1()},
     {"sentencebuild1", QStringLiteral(":/sentence/formb_sentencebuild1.json"), registrazioneComune(false), QStringLiteral("FINE"), 2,
      21, QStringLiteral("BENE, hai completato questa frase;ora premi il VIA per proseguire"), 4, &bancaSentencebuild1()},
+    {"sentencebuild2", QStringLiteral(":/sentence/formb_sentencebuild2.json"), registrazioneComune(false), QStringLiteral("FINE"), 4,
+     41, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaSentencebuild2()},
 };
 
 } // namespace

@@ -36,5 +36,6 @@ int percentuale(int sbagli, int risposte);
 
 const Banca &bancaClauseparts1();
 const Banca &bancaSentencebuild1();
+const Banca &bancaSentencebuild2();
 
 } // namespace sentence

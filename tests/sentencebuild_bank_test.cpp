@@ -43,6 +43,10 @@ const Livello livelli[] = {
     {"sentencebuild1", &sentence::bancaSentencebuild1, 2, 21, 8,
      {{2, 9}, {3, 5}, {4, 6}, {8, 1}}, {{1, 43}, {2, 22}},
      {1, 3, 4, 5, 6, 8, 9}, {{"", 14}}, 22, 91, 83, {0, 1, 2, 3}},
+    {"sentencebuild2", &sentence::bancaSentencebuild2, 4, 41, 8,
+     {{2, 4}, {3, 22}, {4, 9}, {5, 4}, {8, 2}}, {{1, 41}, {2, 25}, {3, 68}, {4, 12}},
+     {1, 3, 5, 6, 8, 9, 16, 17, 18, 19, 21, 22, 23, 24, 26, 29, 30, 31, 32, 33, 34, 36, 37, 39, 40}, {{"   ", 14}, {" ", 2}}, 51, 93, 104,
+     {0, 1, 2, 3}},
 };
 
 class Banche : public ::testing::TestWithParam<Livello> {};
@@ -171,4 +175,74 @@ TEST(BancaSentencebuild1, TheGivenRowsStoredExactly)
     EXPECT_EQ(testo(b.righe[1].secondariga), " appuntamento.");
     // Words parted by a comma alone still read as two.
     EXPECT_EQ(sentence::parole("lettera,la rilesse", false), (QStringList{"lettera", "la", "rilesse"}));
+}
+
+TEST(BancaSentencebuild2, OnePrincipalOpeningMostSentences)
+{
+    const Banca &b = sentence::bancaSentencebuild2();
+    EXPECT_EQ(b.unica, 1);
+    int dallaPrincipale = 0, dallaSubordinata = 0;
+    for (const Riga &r : b.righe) {
+        dallaPrincipale += r.posti[0].codice == 1;
+        dallaSubordinata += r.posti[0].codice == 3;
+    }
+    EXPECT_EQ(dallaPrincipale, 26);
+    EXPECT_EQ(dallaSubordinata, 15);
+    EXPECT_EQ(b.righe[10].posti.size(), 4u);
+    EXPECT_EQ(b.altroOrdine, std::set<int>{});
+    EXPECT_EQ(b.unaParola, std::set<int>{});
+}
+
+TEST(BancaSentencebuild2, TakesUpTheFirstLevel)
+{
+    const Banca &uno = sentence::bancaSentencebuild1(), &due = sentence::bancaSentencebuild2();
+    for (int n = 0; n <= 10; ++n) {
+        const QString a = testo(uno.righe[n].primariga) + testo(uno.righe[n].secondariga);
+        const QString b = testo(due.righe[n].primariga) + testo(due.righe[n].secondariga);
+        const QStringList pa = sentence::parole(a, false), pb = sentence::parole(b, false);
+        int diverse = pa.size() == pb.size() ? 0 : 99;
+        for (int i = 0; diverse < 99 && i < pa.size(); ++i) diverse += pa[i] != pb[i];
+        const int attese = n == 7 ? 2 : 0; // two words change places
+        if (n == 8 || n == 9) {
+            EXPECT_GT(diverse, 2) << n << ": reworded";
+        } else {
+            EXPECT_EQ(diverse, attese) << n;
+        }
+        if (n == 3) {
+            EXPECT_EQ(a.size() + 1, b.size()) << "a blank more";
+        }
+        EXPECT_EQ(sentence::parti(uno.righe[n]), sentence::parti(due.righe[n])) << n;
+    }
+}
+
+TEST(BancaSentencebuild2, TheGivenRowsStoredExactly)
+{
+    const struct {
+        int n;
+        const char *prima, *seconda;
+        std::vector<std::pair<const char *, int>> parti;
+    } attese[] = {
+        {14, " La ragazza scelse con cura l'abito, però non lo indossò per la festa.", "   ",
+         {{" La ragazza scelse con cura l'abito,", 1}, {" però non lo indossò per la festa. ", 2}}},
+        {12, " Non andrò alla partita, perché sono raffreddato e inoltre il tempo è brutto.   ", "   ",
+         {{" Non andrò alla partita, ", 1}, {" perché sono raffreddato ", 3}, {" e inoltre il tempo è brutto. ", 4}}},
+        {19, " Se lui ci aiuterà, potremo organizzare  la commedia e assegnare i ", " ruoli.  ",
+         {{" Se lui ci aiuterà, ", 3}, {"potremo organizzare la commedia ", 1}, {" e (potremo) assegnare i ruoli. ", 2}}},
+        {32, " Mi ero recato a teatro, perché speravo di vederti, per avere quelle informazioni che solo tu",
+         " puoi darmi e invece ho incontrato tuo fratello che era venuto al tuo posto, usando il tuo abbonamento. ",
+         {{" Mi ero recato a teatro, ", 1}, {" perché speravo ", 3}, {" di vederti, ", 3}, {" per avere quelle informazioni ", 3},
+          {" che solo tu puoi darmi ", 3}, {" e invece ho incontrato tuo fratello ", 2}, {" che era venuto al tuo posto, ", 3},
+          {" usando il tuo abbonamento. ", 3}}},
+    };
+    const Banca &b = sentence::bancaSentencebuild2();
+    for (const auto &a : attese) {
+        const Riga &r = b.righe[a.n];
+        EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
+        EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
+        ASSERT_EQ(sentence::parti(r), int(a.parti.size())) << a.n;
+        for (std::size_t k = 0; k < a.parti.size(); ++k) {
+            EXPECT_EQ(testo(r.posti[k].testo), testo(a.parti[k].first)) << a.n << "/" << k;
+            EXPECT_EQ(r.posti[k].codice, a.parti[k].second) << a.n << "/" << k;
+        }
+    }
 }

@@ -39,6 +39,10 @@ const Livello livelli[] = {
      {{1, "proposizione ESPLICITA"}, {2, "proposizione IMPLICITA"}, {3, "Preposizione SUBORDINATA"},
       {4, "P. COORDINATA alla SUBORDINATA"}, {11, "Preposizione INTERROGATIVA indiretta"}, {16, "ALTRO"}},
      {{1, 0x0064DEFD}, {2, 0x00C0E0FF}}},
+    {"sentencebuild2", 4, 41, 44, "( parte seconda )", Bene, false, "Command1", "chiudi finestra", testiaiuto::coordinatePeriodo(),
+     {{1, "proposizione PRINCIPALE"}, {2, "P. COORDINATA alla PRINCIPALE"}, {3, "Proposizione SUBORDINATA"},
+      {4, "P. COORDINATA alla SUBORDINATA"}, {5, "Preposizione DICHIARATIVA"}, {15, "Preposizione AVVERSATIVA"}, {16, "ALTRO"}},
+     {{1, 0x0064DEFD}, {2, 0x00C0E0FF}, {3, 0x0000C000}, {4, 0x00C0FFC0}}},
 };
 
 const sentence::Riga &riga(const char *nome, int n) { return sentence::esercizio(nome)->banca->righe[n]; }
@@ -246,4 +250,42 @@ TEST(Sentencebuild1, SentencesThePupilMeets)
     // Sentence 10 stores four cells: the rest show nothing.
     a.via(10);
     for (int i = 4; i <= 8; ++i) EXPECT_EQ(a.d.text("Lbmostra", i).trimmed(), "") << i;
+}
+
+TEST(Sentencebuild2, SentencesThePupilMeets)
+{
+    Alunno a("sentencebuild2");
+    // Sentence 14 fits one line: its second line of blanks stays hidden.
+    a.frase(14);
+    EXPECT_TRUE(a.d.visible("FRASE_INTERA_A"));
+    EXPECT_EQ(a.d.text("FRASE_INTERA_B"), "   ");
+    EXPECT_FALSE(a.d.visible("FRASE_INTERA_B"));
+    EXPECT_EQ(a.d.text("AVVISO"), Bene);
+
+    // Sentence 19 opens with its subordinate clause; a wrong click counts against it.
+    a.via(19);
+    a.rispondi(1);
+    EXPECT_EQ(a.errori(3), 1);
+    EXPECT_EQ(a.errori(1), 0);
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 1), tk::Red);
+    a.rispondi(3);
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 2), tk::Red);
+    a.rispondi(1);
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 3), tk::Red);
+    a.rispondi(2);
+    EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
+
+    // Sentence 32: eight clauses and a second line of 104 characters.
+    a.via(32);
+    EXPECT_TRUE(a.d.visible("FRASE_INTERA_B"));
+    EXPECT_EQ(a.d.text("FRASE_INTERA_B").size(), 104);
+    a.finisci(32);
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 8), tk::Red);
+    EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
+
+    a.d.click("Command8");
+    const QStringList righe{"proposizione PRINCIPALE", "P. COORDINATA alla PRINCIPALE", "Proposizione SUBORDINATA",
+                            "P. COORDINATA alla SUBORDINATA"};
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(a.d.text("Lberrori" + QString::number(i)), righe[i - 1]);
+    EXPECT_EQ(a.d.text("RR", 3), "1");
 }
