@@ -39,6 +39,8 @@ const Esercizio esercizi[] = {
      21, QStringLiteral("BENE, hai completato questa frase;ora premi il VIA per proseguire"), 4, &bancaSentencebuild1()},
     {"sentencebuild2", QStringLiteral(":/sentence/formb_sentencebuild2.json"), registrazioneComune(false), QStringLiteral("FINE"), 4,
      41, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaSentencebuild2()},
+    {"sentencebuild3", QStringLiteral(":/sentence/formb_sentencebuild3.json"), registrazioneComune(false), QStringLiteral("FINE"), 9,
+     32, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaSentencebuild3()},
 };
 
 } // namespace

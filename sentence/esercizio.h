@@ -37,5 +37,6 @@ int percentuale(int sbagli, int risposte);
 const Banca &bancaClauseparts1();
 const Banca &bancaSentencebuild1();
 const Banca &bancaSentencebuild2();
+const Banca &bancaSentencebuild3();
 
 } // namespace sentence

@@ -47,6 +47,10 @@ const Livello livelli[] = {
      {{2, 4}, {3, 22}, {4, 9}, {5, 4}, {8, 2}}, {{1, 41}, {2, 25}, {3, 68}, {4, 12}},
      {1, 3, 5, 6, 8, 9, 16, 17, 18, 19, 21, 22, 23, 24, 26, 29, 30, 31, 32, 33, 34, 36, 37, 39, 40}, {{"   ", 14}, {" ", 2}}, 51, 93, 104,
      {0, 1, 2, 3}},
+    {"sentencebuild3", &sentence::bancaSentencebuild3, 9, 32, 8,
+     {{3, 8}, {4, 12}, {5, 5}, {6, 2}, {7, 5}}, {{1, 32}, {2, 21}, {3, 10}, {4, 17}, {5, 5}, {6, 17}, {7, 13}, {8, 23}, {9, 6}},
+     {0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}, {{"", 2}}, 51, 95, 121,
+     {2, 3}},
 };
 
 class Banche : public ::testing::TestWithParam<Livello> {};
@@ -235,6 +239,57 @@ TEST(BancaSentencebuild2, TheGivenRowsStoredExactly)
           {" usando il tuo abbonamento. ", 3}}},
     };
     const Banca &b = sentence::bancaSentencebuild2();
+    for (const auto &a : attese) {
+        const Riga &r = b.righe[a.n];
+        EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
+        EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
+        ASSERT_EQ(sentence::parti(r), int(a.parti.size())) << a.n;
+        for (std::size_t k = 0; k < a.parti.size(); ++k) {
+            EXPECT_EQ(testo(r.posti[k].testo), testo(a.parti[k].first)) << a.n << "/" << k;
+            EXPECT_EQ(r.posti[k].codice, a.parti[k].second) << a.n << "/" << k;
+        }
+    }
+}
+
+TEST(BancaSentencebuild3, OpeningsOrderAndEightCells)
+{
+    const Banca &b = sentence::bancaSentencebuild3();
+    EXPECT_EQ(b.unica, 1);
+    std::map<int, int> primo;
+    for (const Riga &r : b.righe) {
+        ++primo[r.posti[0].codice];
+        EXPECT_EQ(r.posti.size(), 8u) << r.primariga;
+    }
+    EXPECT_EQ(primo, (std::map<int, int>{{1, 14}, {6, 2}, {7, 1}, {8, 15}}));
+    // A clause broken by another is given whole, before the one that breaks it.
+    EXPECT_EQ(b.altroOrdine, (std::set<int>{5, 8, 14, 20, 21}));
+    EXPECT_EQ(b.unaParola, std::set<int>{});
+    // The four-blank second line of row 12 is shown, as an empty strip.
+    EXPECT_EQ(testo(b.righe[12].secondariga), "    ");
+    EXPECT_EQ(testo(b.righe[20].secondariga).size(), 121);
+}
+
+TEST(BancaSentencebuild3, TheGivenRowsStoredExactly)
+{
+    const struct {
+        int n;
+        const char *prima, *seconda;
+        std::vector<std::pair<const char *, int>> parti;
+    } attese[] = {
+        {3, " Basta anche che tu telefoni e avrai una risposta. ", "",
+         {{" Basta anche ", 1}, {" che tu telefoni  ", 3}, {"e avrai una risposta.  ", 2}}},
+        {8, " Il sole splendeva nel cielo e, poiché non c'era una nuvola, decisi di fare una    ", " passeggiata.  ",
+         {{" Il sole splendeva nel cielo ", 1}, {" e decisi   ", 2}, {"di fare una passeggiata,  ", 4}, {"poiché non c'era una nuvola.  ", 6}}},
+        {16, "Ogni scolaro ha il diritto di frequentare la scuola dell'obbligo, ma ha anche  ", "il dovere di studiare. ",
+         {{" Ogni scolaro ha il diritto ", 1}, {" di frequentare la scuola dell'obbligo, ", 5}, {" ma ha anche il dovere     ", 2}, {"di studiare.  ", 5}}},
+        {9, " Giorgio mi scrisse per dirmi che sarebbe venuto, quando fosse stato libero dai molti ",
+         "impegni di lavoro che lo tenevano bloccato e non gli permettevano di programmare liberamente.  ",
+         {{" Giorgio mi scrisse ", 1}, {"per dirmi    ", 7}, {"che sarebbe venuto,  ", 4}, {"quando fosse stato libero dai molti impegni di lavoro ", 8},
+          {"che lo tenevano bloccato   ", 9}, {"e non gli permettevano   ", 2}, {"di programmare liberamente.  ", 4}}},
+        {12, "Allorché aprì la borsetta per pagare, scoprì di aver perso il portafoglio.   ", "    ",
+         {{"Allorché aprì la borsetta, ", 8}, {"per pagare, ", 7}, {" scoprì ", 1}, {" di aver perso il portafoglio. ", 4}}},
+    };
+    const Banca &b = sentence::bancaSentencebuild3();
     for (const auto &a : attese) {
         const Riga &r = b.righe[a.n];
         EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;

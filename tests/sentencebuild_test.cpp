@@ -43,6 +43,12 @@ const Livello livelli[] = {
      {{1, "proposizione PRINCIPALE"}, {2, "P. COORDINATA alla PRINCIPALE"}, {3, "Proposizione SUBORDINATA"},
       {4, "P. COORDINATA alla SUBORDINATA"}, {5, "Preposizione DICHIARATIVA"}, {15, "Preposizione AVVERSATIVA"}, {16, "ALTRO"}},
      {{1, 0x0064DEFD}, {2, 0x00C0E0FF}, {3, 0x0000C000}, {4, 0x00C0FFC0}}},
+    {"sentencebuild3", 9, 32, 44, "( parte terza )", Bene, false, "Commandchiudi", "chiudi finestra", testiaiuto::soggettive(),
+     {{1, "Proposizione PRINCIPALE"}, {2, "Proposizione COORDINATA"}, {3, "Proposizione SOGGETTIVA"}, {4, "Proposizione OGGETTIVA"},
+      {5, "Proposizione DICHIARATIVA"}, {6, "Proposizione CAUSALE"}, {7, "Proposizione FINALE"}, {8, "Proposizione TEMPORALE"},
+      {9, "ALTRO"}, {10, ""}, {16, ""}},
+     {{1, 0x0064DEFD}, {2, 0x00C0E0FF}, {3, 0x00628CAE}, {4, 0x0080FFFF}, {5, 0x00C0C0FF}, {6, 0x00FFC0FF}, {7, 0x00FFC0C0},
+      {8, 0x00FFFFC0}, {9, 0x000000FF}}},
 };
 
 const sentence::Riga &riga(const char *nome, int n) { return sentence::esercizio(nome)->banca->righe[n]; }
@@ -288,4 +294,40 @@ TEST(Sentencebuild2, SentencesThePupilMeets)
                             "P. COORDINATA alla SUBORDINATA"};
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(a.d.text("Lberrori" + QString::number(i)), righe[i - 1]);
     EXPECT_EQ(a.d.text("RR", 3), "1");
+}
+
+TEST(Sentencebuild3, SentencesThePupilMeets)
+{
+    Alunno a("sentencebuild3");
+    // Sentence 8 asks the coordinate clause and its object before the causal
+    // clause that the sentence reads first.
+    a.via(8);
+    EXPECT_EQ(a.d.text("Lbmostra", 2), " e decisi   ");
+    EXPECT_EQ(a.d.text("Lbmostra", 4), "poiché non c'era una nuvola.  ");
+    a.rispondi(1);
+    a.rispondi(6); // the causal clause is not asked yet
+    EXPECT_EQ(a.errori(2), 1);
+    EXPECT_EQ(a.errori(6), 0);
+    a.rispondi(2);
+    a.rispondi(4);
+    a.rispondi(6);
+    EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
+
+    // Sentence 12 shows its four-blank second line as an empty strip; sentence 3 none.
+    a.via(12);
+    EXPECT_TRUE(a.d.visible("FRASE_INTERA_B"));
+    EXPECT_EQ(a.d.text("FRASE_INTERA_B"), "    ");
+    a.finisci(12);
+    a.via(3);
+    EXPECT_FALSE(a.d.visible("FRASE_INTERA_B"));
+    a.finisci(3);
+
+    // Sentence 9 wants "ALTRO" for its fifth clause, the relative one.
+    a.via(9);
+    for (int c : {1, 7, 4, 8}) a.rispondi(c);
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 5), tk::Red);
+    a.rispondi(2);
+    EXPECT_EQ(a.errori(9), 1);
+    a.rispondi(9);
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 6), tk::Red);
 }
