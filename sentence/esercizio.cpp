@@ -41,6 +41,8 @@ const Esercizio esercizi[] = {
      41, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaSentencebuild2()},
     {"sentencebuild3", QStringLiteral(":/sentence/formb_sentencebuild3.json"), registrazioneComune(false), QStringLiteral("FINE"), 9,
      32, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaSentencebuild3()},
+    {"sentencebuild4", QStringLiteral(":/sentence/formb_sentencebuild4.json"), registrazioneComune(true), QStringLiteral("FINE"), 16,
+     72, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 0, &bancaSentencebuild4()},
 };
 
 } // namespace

@@ -38,5 +38,6 @@ const Banca &bancaClauseparts1();
 const Banca &bancaSentencebuild1();
 const Banca &bancaSentencebuild2();
 const Banca &bancaSentencebuild3();
+const Banca &bancaSentencebuild4();
 
 } // namespace sentence

@@ -3,6 +3,7 @@
 #include "sentence/esercizio.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -51,6 +52,12 @@ const Livello livelli[] = {
      {{3, 8}, {4, 12}, {5, 5}, {6, 2}, {7, 5}}, {{1, 32}, {2, 21}, {3, 10}, {4, 17}, {5, 5}, {6, 17}, {7, 13}, {8, 23}, {9, 6}},
      {0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}, {{"", 2}}, 51, 95, 121,
      {2, 3}},
+    {"sentencebuild4", &sentence::bancaSentencebuild4, 16, 72, 8,
+     {{3, 18}, {4, 36}, {5, 12}, {6, 4}, {7, 1}, {8, 1}},
+     {{1, 72}, {2, 13}, {3, 19}, {4, 3}, {5, 35}, {6, 26}, {7, 19}, {8, 30}, {9, 4}, {10, 33}, {11, 5}, {12, 5}, {13, 9}, {14, 12}, {15, 8}, {16, 4}},
+     {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 29, 30, 31, 33, 34, 35, 36, 37, 39,
+      40, 41, 42, 43, 44, 45, 47, 48, 50, 51, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 67, 68, 69, 70, 71},
+     {{"", 9}, {" ", 1}}, 64, 91, 95, {0, 1, 2, 3, 4}},
 };
 
 class Banche : public ::testing::TestWithParam<Livello> {};
@@ -290,6 +297,109 @@ TEST(BancaSentencebuild3, TheGivenRowsStoredExactly)
          {{"Allorché aprì la borsetta, ", 8}, {"per pagare, ", 7}, {" scoprì ", 1}, {" di aver perso il portafoglio. ", 4}}},
     };
     const Banca &b = sentence::bancaSentencebuild3();
+    for (const auto &a : attese) {
+        const Riga &r = b.righe[a.n];
+        EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
+        EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
+        ASSERT_EQ(sentence::parti(r), int(a.parti.size())) << a.n;
+        for (std::size_t k = 0; k < a.parti.size(); ++k) {
+            EXPECT_EQ(testo(r.posti[k].testo), testo(a.parti[k].first)) << a.n << "/" << k;
+            EXPECT_EQ(r.posti[k].codice, a.parti[k].second) << a.n << "/" << k;
+        }
+    }
+}
+
+TEST(BancaSentencebuild4, PrincipalPlacesAndOpenings)
+{
+    const Banca &b = sentence::bancaSentencebuild4();
+    EXPECT_EQ(b.unica, 1);
+    std::map<int, int> posto, apertura;
+    for (const Riga &r : b.righe) {
+        const std::vector<int> c = codici(r);
+        posto[int(std::find(c.begin(), c.end(), 1) - c.begin()) + 1] += 1;
+        if (c[0] != 1) ++apertura[c[0]];
+    }
+    EXPECT_EQ(posto, (std::map<int, int>{{1, 33}, {2, 27}, {3, 11}, {4, 1}}));
+    EXPECT_EQ(apertura, (std::map<int, int>{{8, 17}, {14, 11}, {6, 5}, {12, 3}, {7, 1}, {9, 1}, {16, 1}}));
+    EXPECT_EQ(sentence::parti(b.righe[60]), 7);
+    EXPECT_EQ(sentence::parti(b.righe[45]), 8);
+    // "mi chiedevo " stands in two sentences, the principal clause of both.
+    std::set<int> dove;
+    for (int n = 0; n < 72; ++n)
+        for (int k = 0; k < sentence::parti(b.righe[n]); ++k)
+            if (testo(b.righe[n].posti[k].testo) == "mi chiedevo ") {
+                dove.insert(n);
+                EXPECT_EQ(b.righe[n].posti[k].codice, 1) << n;
+            }
+    EXPECT_EQ(dove, (std::set<int>{29, 59}));
+    // Nested clauses given whole, a moved word; one word told otherwise.
+    EXPECT_EQ(b.altroOrdine, (std::set<int>{0, 27, 28, 31, 33}));
+    EXPECT_EQ(b.unaParola, (std::set<int>{16, 65}));
+}
+
+TEST(BancaSentencebuild4, BlanksOfClausesAndLines)
+{
+    int unoInizio = 0, piuInizio = 0, fineConSpazi = 0, fineSenza = 0, riempitivi = 0, corta = 1000, lunga = 0;
+    int primaCorta = 1000, primaLunga = 0;
+    static const QRegularExpression inizio("^ +"), fine(" +$");
+    for (const Riga &r : sentence::bancaSentencebuild4().righe) {
+        for (int k = 0; k < 8; ++k) {
+            const QString t = testo(r.posti[k].testo);
+            if (k >= sentence::parti(r)) {
+                ++riempitivi;
+                continue;
+            }
+            const int i = int(inizio.match(t).capturedLength()), f = int(fine.match(t).capturedLength());
+            unoInizio += i == 1;
+            piuInizio += i > 1;
+            fineConSpazi += f >= 1 && f <= 4;
+            fineSenza += f == 0;
+            corta = std::min<int>(corta, t.trimmed().size());
+            lunga = std::max<int>(lunga, t.trimmed().size());
+        }
+        primaCorta = std::min<int>(primaCorta, testo(r.primariga).trimmed().size());
+        primaLunga = std::max<int>(primaLunga, testo(r.primariga).trimmed().size());
+    }
+    EXPECT_EQ(unoInizio, 57);
+    EXPECT_EQ(piuInizio, 0);
+    EXPECT_EQ(fineConSpazi, 254);
+    EXPECT_EQ(fineSenza, 43);
+    EXPECT_EQ(riempitivi, 279);
+    EXPECT_EQ(corta, 6);
+    EXPECT_EQ(lunga, 66);
+    EXPECT_EQ(primaCorta, 58);
+    EXPECT_EQ(primaLunga, 88);
+}
+
+TEST(BancaSentencebuild4, TheGivenRowsStoredExactly)
+{
+    const struct {
+        int n;
+        const char *prima, *seconda;
+        std::vector<std::pair<const char *, int>> parti;
+    } attese[] = {
+        {0, "E' chiaro che, se i rinforzi che erano stati promessi fossero stati inviati per  ", "tempo, la città si sarebbe salvata. ",
+         {{"E' chiaro   ", 1}, {"che la città si sarebbe salvata,  ", 2}, {"se fossero stati inviati per tempo i rinforzi ", 12}, {"che erano stati promessi.  ", 10}}},
+        {2, "Sebbene fosse già giorno fatto, la terra era così umida che bagnava le scarpe.   ", "",
+         {{"Sebbene fosse già giorno fatto,  ", 14}, {" la terra era così umida  ", 1}, {"che bagnava le scarpe.  ", 13}}},
+        {12, " Molti sono dell'avviso di non pagare le tasse e hanno la speranza che non  ", "saranno scoperti  ",
+         {{"Molti sono dell'avviso ", 1}, {"di non pagare le tasse ", 4}, {"e hanno la speranza  ", 5}, {"che non saranno scoperti. ", 4}}},
+        {14, " Vedendoli così preoccupati, gliene abbiamo chiesto il motivo e ci hanno risposto ", " di essere in ansia, non sapendo se la figlia fosse rientrata. ",
+         {{"Vedendoli così preoccupati,   ", 6}, {" gliene abbiamo chiesto il motivo ", 1}, {" e ci hanno risposto ", 5}, {"di essere in ansia,  ", 3},
+          {" non sapendo ", 6}, {"se la figlia fosse rientrata.   ", 11}}},
+        {29, "Non avendo il suo indirizzo né il suo numero di telefono, mi chiedevo come avrei    ", "potuto trovarlo, per comunicargli la notizia.",
+         {{" Non avendo il suo indirizzo ", 6}, {"né (avendo) il suo numero di telefono, ", 5}, {"mi chiedevo ", 1}, {"come avrei potuto trovarlo,", 11},
+          {"per comunicargli la notizia.", 7}}},
+        {45, "Senza che ti applichi, sarà difficile che tu sia promosso, perché non è sufficiente     ",
+         "essere intelligenti per imparare, ma è necessario impegnarsi.",
+         {{"Senza che ti applichi,", 16}, {"sarà difficile ", 1}, {"che tu sia promosso, ", 2}, {"perché non è sufficiente ", 6}, {"essere intelligenti", 2},
+          {"per imparare,", 7}, {"ma è necessario", 5}, {"impegnarsi.", 2}}},
+        {54, "Mentre parlava,  tacque di colpo,  poiché aveva visto  che stava arrivando il      ", "padre, imprecando.",
+         {{"Mentre parlava, ", 8}, {"tacque di colpo, ", 1}, {"poiché aveva visto ", 6}, {"che stava arrivando il padre, ", 3}, {"imprecando.", 9}}},
+        {66, "Spesso accade che i fanciulli dicano una cosa, mentre ne fanno un'altra. ", " ",
+         {{"Spesso accade ", 1}, {"che i fanciulli dicano una cosa, ", 2}, {"mentre ne fanno un'altra. ", 15}}},
+    };
+    const Banca &b = sentence::bancaSentencebuild4();
     for (const auto &a : attese) {
         const Riga &r = b.righe[a.n];
         EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;

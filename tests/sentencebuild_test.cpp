@@ -49,6 +49,15 @@ const Livello livelli[] = {
       {9, "ALTRO"}, {10, ""}, {16, ""}},
      {{1, 0x0064DEFD}, {2, 0x00C0E0FF}, {3, 0x00628CAE}, {4, 0x0080FFFF}, {5, 0x00C0C0FF}, {6, 0x00FFC0FF}, {7, 0x00FFC0C0},
       {8, 0x00FFFFC0}, {9, 0x000000FF}}},
+    {"sentencebuild4", 16, 72, 45, "( parte quarta)", Bene, true, nullptr, nullptr, {},
+     {{1, "Proposizione PRINCIPALE"}, {2, "Proposizione SOGGETTIVA"}, {3, "Proposizione OGGETTIVA"}, {4, "Proposizione DICHIARATIVA"},
+      {5, "Proposizione COORDINATA"}, {6, "Proposizione CAUSALE"}, {7, "Proposizione FINALE"}, {8, "Proposizione TEMPORALE"},
+      {9, "Proposizione MODALE"}, {10, "Proposizione RELATIVA"}, {11, "Proposizione INTERROGATIVA indiretta"},
+      {12, "Proposizione CONDIZIONALE"}, {13, "Proposizione CONSECUTIVA"}, {14, "Proposizione CONCESSIVA"},
+      {15, "Proposizione AVVERSATIVA"}, {16, "ALTRO"}},
+     {{1, 0x0064DEFD}, {2, 0x00C0E0FF}, {3, 0x00628CAE}, {4, 0x0080FFFF}, {5, 0x00C0C0FF}, {6, 0x00FFC0FF}, {7, 0x00FFC0C0},
+      {8, 0x00FFFFC0}, {9, 0x0080FFFF}, {10, 0x00C0FFC0}, {11, 0x000080FF}, {12, 0x0080FF80}, {13, 0x00E0E0E0}, {14, 0x00C0C000},
+      {15, 0x00008000}, {16, 0x000000FF}}},
 };
 
 const sentence::Riga &riga(const char *nome, int n) { return sentence::esercizio(nome)->banca->righe[n]; }
@@ -130,8 +139,13 @@ TEST_P(Periodo, TitlePageThenTheDrillFormWaitingForVia)
 TEST_P(Periodo, HelpReminderOncePerActivation)
 {
     const Livello &l = GetParam();
-    if (!l.chiudiAiuto) GTEST_SKIP() << "no help at this level";
     Alunno a(l.nome);
+    if (!l.chiudiAiuto) { // nothing ever shows the button
+        a.via(0);
+        a.finisci(0);
+        EXPECT_FALSE(a.d.visible("comaiuto"));
+        return;
+    }
     a.d.click("comaiuto");
     EXPECT_EQ(a.d.activeForm(), "Formaiuto");
     EXPECT_EQ(a.d.printed("Formaiuto"), l.testoAiuto);
@@ -330,4 +344,45 @@ TEST(Sentencebuild3, SentencesThePupilMeets)
     EXPECT_EQ(a.errori(9), 1);
     a.rispondi(9);
     EXPECT_EQ(a.d.foreColor("Lbmostra", 6), tk::Red);
+}
+
+TEST(Sentencebuild4, SentencesThePupilMeets)
+{
+    Alunno a("sentencebuild4");
+    // Sentence 2: the whole sentence on the first line, the empty second still shown.
+    a.via(2);
+    EXPECT_TRUE(a.d.visible("FRASE_INTERA_B"));
+    EXPECT_EQ(a.d.text("FRASE_INTERA_B"), "");
+    for (int i = 4; i <= 8; ++i) EXPECT_EQ(a.d.text("Lbmostra", i).trimmed(), "") << i;
+    a.finisci(2);
+    EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
+
+    // Sentence 12: its declarative clauses; a wrong click counts in their row.
+    a.via(12);
+    a.rispondi(1);
+    a.rispondi(3);
+    EXPECT_EQ(a.errori(4), 1);
+    a.rispondi(4);
+    a.rispondi(5);
+    a.rispondi(10);
+    EXPECT_EQ(a.errori(4), 2);
+    a.rispondi(4);
+    EXPECT_EQ(a.d.text("AVVISO"), Bene);
+
+    // Sentence 45: eight clauses, the first "ALTRO".
+    a.via(45);
+    EXPECT_EQ(gui([] { return sentence::modulo1().rispostaesatta; }), 16);
+    a.finisci(45);
+    EXPECT_EQ(a.d.foreColor("Lbmostra", 8), tk::Red);
+    EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
+
+    // Sentence 66: a second line of one blank, shown.
+    a.via(66);
+    EXPECT_TRUE(a.d.visible("FRASE_INTERA_B"));
+    EXPECT_EQ(a.d.text("FRASE_INTERA_B"), " ");
+
+    a.d.click("Command8");
+    EXPECT_EQ(a.d.text("Lberrori4"), "Proposizione DICHIARATIVA");
+    EXPECT_EQ(a.d.text("RR", 4), "2");
+    EXPECT_TRUE(a.d.visible("RR", 16));
 }
