@@ -60,6 +60,8 @@ const Livello livelli[] = {
      {{"", 9}, {" ", 1}}, 64, 91, 95, {0, 1, 2, 3, 4}},
 };
 
+void PrintTo(const Livello &l, std::ostream *os) { *os << l.nome; }
+
 class Banche : public ::testing::TestWithParam<Livello> {};
 
 } // namespace

@@ -103,6 +103,8 @@ struct Alunno {
 // Where a control lies on the form, in twips.
 QRectF dove(const tk::Control &c) { return QRectF(c.left(), c.top(), c.width(), c.height()); }
 
+void PrintTo(const Livello &l, std::ostream *os) { *os << l.nome; }
+
 class Periodo : public ::testing::TestWithParam<Livello> {};
 
 } // namespace
@@ -127,6 +129,9 @@ TEST_P(Periodo, TitlePageThenTheDrillFormWaitingForVia)
     for (const auto &[i, c] : l.colori) EXPECT_EQ(d.backColor("Com", i), c) << i;
     EXPECT_EQ(d.visible("comaiuto"), l.chiudiAiuto != nullptr);
     EXPECT_EQ(d.text("comaiuto"), "Aiuto ?");
+    if (l.chiudiAiuto) {
+        EXPECT_FALSE(d.visible("Frame4"));
+    }
     EXPECT_FALSE(d.visible("FRASE_INTERA_A"));
     EXPECT_FALSE(d.visible("FRASE_INTERA_B"));
     for (int i = 1; i <= 8; ++i) EXPECT_FALSE(d.visible("Lbmostra", i)) << i;
