@@ -176,6 +176,23 @@ TEST(BancaClauseparts1, TheRowsGivenAreStoredExactly)
     }
 }
 
+// What a teacher marks otherwise: essere with a participle reads as a compound
+// tense or a passive, not as a nominal predicate; a capitalised word inside the
+// sentence is part of a proper name, not an attribute of its own.
+TEST(BancaClauseparts1, NominalPredicatesAndAttributesATeacherAccepts)
+{
+    static const QRegularExpression participio("(at|it|ut)[oaie]$");
+    for (const Riga &r : banca().righe) {
+        for (int k = 0; k < sentence::parti(r); ++k) {
+            QString t = testo(r.posti[k].testo);
+            t.remove(QRegularExpression("\\([^)]*\\)")).remove(QRegularExpression("[.,]"));
+            const QStringList parole = t.split(' ', Qt::SkipEmptyParts);
+            if (r.posti[k].codice == 3) EXPECT_FALSE(participio.match(parole.last()).hasMatch()) << r.primariga;
+            if (r.posti[k].codice == 5 && k > 0) EXPECT_FALSE(parole.first().front().isUpper()) << r.primariga;
+        }
+    }
+}
+
 TEST(BancaClauseparts1, TheChecksCatchABrokenRow)
 {
     Banca b{6, {banca().righe[29], banca().righe[29]}};

@@ -416,6 +416,10 @@ TEST(FRM_ERRORI, RowsNamedAfterTheDrillsButtonsAndShownPerDeliverable)
             EXPECT_EQ(d.text(riga), QStringLiteral("categoria %1").arg(i)); // named even where not displayed
             EXPECT_EQ(d.visible(riga), i <= c.righe) << i;
             EXPECT_EQ(d.visible("RR", i), i <= c.righe) << i;
+            // Row i at 360·(i − 1), its count level with its name; the last row a little higher.
+            const double top = i == 16 ? 5355 : 360 * (i - 1);
+            EXPECT_EQ(gui([&] { return tk::form<FRM_ERRORI>().ctl(riga).top(); }), top) << i;
+            EXPECT_EQ(gui([&] { return tk::form<FRM_ERRORI>().ctl("RR", i).top(); }), top) << i;
         }
         EXPECT_FALSE(d.visible("RR", 0));
     }
