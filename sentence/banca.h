@@ -1,8 +1,9 @@
 #pragma once
 // A sentence bank: per row the whole sentence on one or two lines and its
 // parts (or clauses) in the order the pupil analyses them, each with the code
-// of the category button that classifies it. Every row stores the same number
-// of slots; those after the last part hold a blank filler with the code 0.
+// of the category button that classifies it. Every row stores the bank's number
+// of slots, or stops early after a filler; the slots after the last part hold a
+// blank filler with the code 0.
 #include <QString>
 #include <QStringList>
 #include <set>
