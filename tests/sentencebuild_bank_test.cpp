@@ -27,6 +27,26 @@ int volte(const Riga &r, int codice)
     return n;
 }
 
+// The rows a level's description gives, stored exactly as it gives them.
+struct Attesa {
+    int n;
+    const char *prima, *seconda;
+    std::vector<std::pair<const char *, int>> parti;
+};
+void sonoComeDate(const Banca &b, const std::vector<Attesa> &attese)
+{
+    for (const Attesa &a : attese) {
+        const Riga &r = b.righe[a.n];
+        EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
+        EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
+        ASSERT_EQ(sentence::parti(r), int(a.parti.size())) << a.n;
+        for (std::size_t k = 0; k < a.parti.size(); ++k) {
+            EXPECT_EQ(testo(r.posti[k].testo), testo(a.parti[k].first)) << a.n << "/" << k;
+            EXPECT_EQ(r.posti[k].codice, a.parti[k].second) << a.n << "/" << k;
+        }
+    }
+}
+
 // What a level's bank must show, figure by figure.
 struct Livello {
     const char *nome;
@@ -155,35 +175,19 @@ TEST(BancaSentencebuild1, ExplicitInEverySentenceImplicitInSixteen)
 
 TEST(BancaSentencebuild1, TheGivenRowsStoredExactly)
 {
-    const struct {
-        int n;
-        const char *prima, *seconda;
-        std::vector<std::pair<const char *, int>> parti;
-        std::size_t posti;
-    } attese[] = {
+    const std::vector<Attesa> attese{
         {3, "Scritta la lettera,la rilesse più volte,la mise nella busta,la sigillò accuratamente e uscì",
          "per imbucarla, senza avvertire nessuno, come se si trattasse di cosa segretissima. ",
          {{" Scritta la lettera, ", 2}, {" la rilesse più volte,  ", 1}, {" la mise nella busta,   ", 1}, {"la sigillò accuratamente  ", 1},
-          {"e uscì   ", 1}, {"per imbucarla,   ", 2}, {"senza avvertire nessuno,  ", 2}, {"come se si trattasse di cosa segretissima.  ", 1}},
-         8},
+          {"e uscì   ", 1}, {"per imbucarla,   ", 2}, {"senza avvertire nessuno,  ", 2}, {"come se si trattasse di cosa segretissima.  ", 1}}},
         {4, " Mentre guardavo il film, è mancata la corrente e non ne ho potuto vedere il  ", "finale.",
-         {{" Mentre guardavo il film, ", 1}, {" è mancata la corrente ", 1}, {" e non ne ho potuto vedere il finale. ", 1}}, 8},
+         {{" Mentre guardavo il film, ", 1}, {" è mancata la corrente ", 1}, {" e non ne ho potuto vedere il finale. ", 1}}},
         {10, "Ha preso il diploma, studiando di sera e lavorando di giorno. ", "",
-         {{" Ha preso il diploma, ", 1}, {"studiando di sera  ", 2}, {"e lavorando di giorno.  ", 2}}, 4},
-        {13, " Per studiare, ci vuole buona volontà.  ", "", {{" Per studiare, ", 2}, {" ci vuole buona volontà.  ", 1}}, 8},
+         {{" Ha preso il diploma, ", 1}, {"studiando di sera  ", 2}, {"e lavorando di giorno.  ", 2}}},
+        {13, " Per studiare, ci vuole buona volontà.  ", "", {{" Per studiare, ", 2}, {" ci vuole buona volontà.  ", 1}}},
     };
     const Banca &b = sentence::bancaSentencebuild1();
-    for (const auto &a : attese) {
-        const Riga &r = b.righe[a.n];
-        EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
-        EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
-        ASSERT_EQ(sentence::parti(r), int(a.parti.size())) << a.n;
-        EXPECT_EQ(r.posti.size(), a.posti) << a.n;
-        for (std::size_t k = 0; k < a.parti.size(); ++k) {
-            EXPECT_EQ(testo(r.posti[k].testo), testo(a.parti[k].first)) << a.n << "/" << k;
-            EXPECT_EQ(r.posti[k].codice, a.parti[k].second) << a.n << "/" << k;
-        }
-    }
+    sonoComeDate(b, attese);
     for (int n = 0; n < 21; ++n) EXPECT_EQ(b.righe[n].posti.size(), n == 10 ? 4u : 8u) << n;
     EXPECT_EQ(testo(b.righe[1].secondariga), " appuntamento.");
     // Words parted by a comma alone still read as two.
@@ -230,11 +234,7 @@ TEST(BancaSentencebuild2, TakesUpTheFirstLevel)
 
 TEST(BancaSentencebuild2, TheGivenRowsStoredExactly)
 {
-    const struct {
-        int n;
-        const char *prima, *seconda;
-        std::vector<std::pair<const char *, int>> parti;
-    } attese[] = {
+    const std::vector<Attesa> attese{
         {14, " La ragazza scelse con cura l'abito, però non lo indossò per la festa.", "   ",
          {{" La ragazza scelse con cura l'abito,", 1}, {" però non lo indossò per la festa. ", 2}}},
         {12, " Non andrò alla partita, perché sono raffreddato e inoltre il tempo è brutto.   ", "   ",
@@ -248,16 +248,7 @@ TEST(BancaSentencebuild2, TheGivenRowsStoredExactly)
           {" usando il tuo abbonamento. ", 3}}},
     };
     const Banca &b = sentence::bancaSentencebuild2();
-    for (const auto &a : attese) {
-        const Riga &r = b.righe[a.n];
-        EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
-        EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
-        ASSERT_EQ(sentence::parti(r), int(a.parti.size())) << a.n;
-        for (std::size_t k = 0; k < a.parti.size(); ++k) {
-            EXPECT_EQ(testo(r.posti[k].testo), testo(a.parti[k].first)) << a.n << "/" << k;
-            EXPECT_EQ(r.posti[k].codice, a.parti[k].second) << a.n << "/" << k;
-        }
-    }
+    sonoComeDate(b, attese);
 }
 
 TEST(BancaSentencebuild3, OpeningsOrderAndEightCells)
@@ -280,11 +271,7 @@ TEST(BancaSentencebuild3, OpeningsOrderAndEightCells)
 
 TEST(BancaSentencebuild3, TheGivenRowsStoredExactly)
 {
-    const struct {
-        int n;
-        const char *prima, *seconda;
-        std::vector<std::pair<const char *, int>> parti;
-    } attese[] = {
+    const std::vector<Attesa> attese{
         {3, " Basta anche che tu telefoni e avrai una risposta. ", "",
          {{" Basta anche ", 1}, {" che tu telefoni  ", 3}, {"e avrai una risposta.  ", 2}}},
         {8, " Il sole splendeva nel cielo e, poiché non c'era una nuvola, decisi di fare una    ", " passeggiata.  ",
@@ -299,16 +286,7 @@ TEST(BancaSentencebuild3, TheGivenRowsStoredExactly)
          {{"Allorché aprì la borsetta, ", 8}, {"per pagare, ", 7}, {" scoprì ", 1}, {" di aver perso il portafoglio. ", 4}}},
     };
     const Banca &b = sentence::bancaSentencebuild3();
-    for (const auto &a : attese) {
-        const Riga &r = b.righe[a.n];
-        EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
-        EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
-        ASSERT_EQ(sentence::parti(r), int(a.parti.size())) << a.n;
-        for (std::size_t k = 0; k < a.parti.size(); ++k) {
-            EXPECT_EQ(testo(r.posti[k].testo), testo(a.parti[k].first)) << a.n << "/" << k;
-            EXPECT_EQ(r.posti[k].codice, a.parti[k].second) << a.n << "/" << k;
-        }
-    }
+    sonoComeDate(b, attese);
 }
 
 TEST(BancaSentencebuild4, PrincipalPlacesAndOpenings)
@@ -375,11 +353,7 @@ TEST(BancaSentencebuild4, BlanksOfClausesAndLines)
 
 TEST(BancaSentencebuild4, TheGivenRowsStoredExactly)
 {
-    const struct {
-        int n;
-        const char *prima, *seconda;
-        std::vector<std::pair<const char *, int>> parti;
-    } attese[] = {
+    const std::vector<Attesa> attese{
         {0, "E' chiaro che, se i rinforzi che erano stati promessi fossero stati inviati per  ", "tempo, la città si sarebbe salvata. ",
          {{"E' chiaro   ", 1}, {"che la città si sarebbe salvata,  ", 2}, {"se fossero stati inviati per tempo i rinforzi ", 12}, {"che erano stati promessi.  ", 10}}},
         {2, "Sebbene fosse già giorno fatto, la terra era così umida che bagnava le scarpe.   ", "",
@@ -402,14 +376,5 @@ TEST(BancaSentencebuild4, TheGivenRowsStoredExactly)
          {{"Spesso accade ", 1}, {"che i fanciulli dicano una cosa, ", 2}, {"mentre ne fanno un'altra. ", 15}}},
     };
     const Banca &b = sentence::bancaSentencebuild4();
-    for (const auto &a : attese) {
-        const Riga &r = b.righe[a.n];
-        EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
-        EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
-        ASSERT_EQ(sentence::parti(r), int(a.parti.size())) << a.n;
-        for (std::size_t k = 0; k < a.parti.size(); ++k) {
-            EXPECT_EQ(testo(r.posti[k].testo), testo(a.parti[k].first)) << a.n << "/" << k;
-            EXPECT_EQ(r.posti[k].codice, a.parti[k].second) << a.n << "/" << k;
-        }
-    }
+    sonoComeDate(b, attese);
 }
