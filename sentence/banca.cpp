@@ -21,11 +21,9 @@ QStringList parole(const QString &testo, bool sottintese)
     QString t = testo;
     t.replace(tra, sottintese ? QStringLiteral(" \\1 ") : QStringLiteral(" "));
     QStringList out;
-    for (QString w : t.split(' ', Qt::SkipEmptyParts)) {
-        while (!w.isEmpty() && !w.back().isLetterOrNumber()) w.chop(1);
-        while (!w.isEmpty() && !w.front().isLetterOrNumber()) w.remove(0, 1);
-        if (!w.isEmpty()) out << w.toLower();
-    }
+    // Punctuation parts words even without a blank ("lettera,la").
+    static const QRegularExpression separa("[^\\p{L}\\p{N}]+");
+    for (const QString &w : t.split(separa, Qt::SkipEmptyParts)) out << w.toLower();
     return out;
 }
 
@@ -40,6 +38,20 @@ bool contenute(QStringList meno, QStringList piu)
     }
     return true;
 }
+
+bool corrispondono(const Banca &b, int n, QStringList dette, QStringList frase, const QStringList &conSottintese)
+{
+    if (!b.inOrdine) return contenute(dette, frase) && contenute(frase, conSottintese);
+    if (b.altroOrdine.count(n)) {
+        std::sort(dette.begin(), dette.end());
+        std::sort(frase.begin(), frase.end());
+        return dette == frase;
+    }
+    if (dette.size() != frase.size()) return false;
+    int diverse = 0;
+    for (int i = 0; i < dette.size(); ++i) diverse += dette[i] != frase[i];
+    return diverse == (b.unaParola.count(n) ? 1 : 0);
+}
 } // namespace
 
 namespace {
@@ -53,11 +65,27 @@ QString testoParti(const Riga &r)
     for (int k = 0; k < parti(r); ++k) tutte += QString::fromUtf8(r.posti[k].testo) + ' ';
     return tutte;
 }
+
+// Words as the lines set them apart, at blanks only: an elided article stays
+// with its word, so "Un'antica abbazia" told as "Un'abbazia antica" rewords it.
+QStringList paroleTraSpazi(const QString &testo, bool sottintese)
+{
+    static const QRegularExpression tra("\\(([^)]*)\\)");
+    QString t = testo;
+    t.replace(tra, sottintese ? QStringLiteral(" \\1 ") : QStringLiteral(" "));
+    QStringList out;
+    for (QString w : t.split(' ', Qt::SkipEmptyParts)) {
+        while (!w.isEmpty() && !w.back().isLetterOrNumber()) w.chop(1);
+        while (!w.isEmpty() && !w.front().isLetterOrNumber()) w.remove(0, 1);
+        if (!w.isEmpty()) out << w.toLower();
+    }
+    return out;
+}
 } // namespace
 
 Relazione relazione(const Riga &r)
 {
-    QStringList p = parole(testoParti(r), true), f = parole(frase(r), false);
+    QStringList p = paroleTraSpazi(testoParti(r), true), f = paroleTraSpazi(frase(r), false);
     if (p == f) return Relazione::Uguale;
     p.sort();
     f.sort();
@@ -71,8 +99,9 @@ QStringList difetti(const Banca &b, int numerocategorie)
     for (int n = 0; n < int(b.righe.size()); ++n) {
         const Riga &r = b.righe[n];
         const auto guasto = [&](const QString &cosa) { out << QStringLiteral("riga %1: %2").arg(n).arg(cosa); };
-        if (int(r.posti.size()) != b.posti) guasto(QStringLiteral("%1 posti invece di %2").arg(r.posti.size()).arg(b.posti));
         const int c = parti(r);
+        if (int(r.posti.size()) > b.posti || (int(r.posti.size()) < b.posti && int(r.posti.size()) <= c))
+            guasto(QStringLiteral("%1 posti invece di %2").arg(r.posti.size()).arg(b.posti));
         if (c < 1 || c > 8) guasto(QStringLiteral("%1 parti").arg(c));
         QString tutte;
         for (int k = 0; k < int(r.posti.size()); ++k) {
@@ -85,12 +114,17 @@ QStringList difetti(const Banca &b, int numerocategorie)
                 guasto(QStringLiteral("posto %1 non è un riempitivo").arg(k + 1));
             }
         }
+        if (b.unica != 0) {
+            int volte = 0;
+            for (int k = 0; k < c; ++k) volte += r.posti[k].codice == b.unica;
+            if (volte != 1) guasto(QStringLiteral("%1 parti col codice %2").arg(volte).arg(b.unica));
+        }
         // The whole sentence says what the parts say, less the implied words,
         // unless the row is one that rewords it.
         const QString intera = frase(r);
         if (b.riformulate.count(n)) {
             if (relazione(r) != Relazione::Diversa) guasto(QStringLiteral("le parti non riformulano la frase"));
-        } else if (!contenute(parole(tutte, false), parole(intera, false)) || !contenute(parole(intera, false), parole(tutte, true))) {
+        } else if (!corrispondono(b, n, parole(tutte, false), parole(intera, false), parole(tutte, true))) {
             guasto(QStringLiteral("la frase intera non corrisponde alle parti"));
         }
         const QString chiave = parole(intera, false).join(' ');

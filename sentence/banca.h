@@ -1,8 +1,9 @@
 #pragma once
 // A sentence bank: per row the whole sentence on one or two lines and its
 // parts (or clauses) in the order the pupil analyses them, each with the code
-// of the category button that classifies it. Every row stores the same number
-// of slots; those after the last part hold a blank filler with the code 0.
+// of the category button that classifies it. Every row stores the bank's number
+// of slots, or stops early after a filler; the slots after the last part hold a
+// blank filler with the code 0.
 #include <QString>
 #include <QStringList>
 #include <set>
@@ -22,9 +23,14 @@ struct Riga {
 };
 
 struct Banca {
-    int posti; // slots stored per row
+    int posti; // slots stored per row; a row may stop early after a filler
     std::vector<Riga> righe;
-    std::set<int> riformulate; // rows whose parts reword the sentence (an elision undone, a word changed)
+    std::set<int> riformulate{}; // rows whose parts reword the sentence (an elision undone, a word changed)
+    // What the bank check holds a bank to beyond the rules every bank obeys.
+    int unica = 0;               // the code every row holds exactly once (0: none)
+    bool inOrdine = false;       // the parts read in slot order give the words of the lines in order...
+    std::set<int> altroOrdine{}; // ...but in these rows in another order (a clause given whole, or a word moved)
+    std::set<int> unaParola{};   // ...and in these rows with one word of a part told otherwise
 };
 
 // How the parts, read in order, stand to the whole sentence, word by word

@@ -39,6 +39,14 @@ const Esercizio esercizi[] = {
      100, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts2()},
     {"clauseparts3", QStringLiteral(":/sentence/formb_clauseparts3.json"), registrazioneComune(true), QStringLiteral("FINE"), 16,
      101, QStringLiteral("BENE, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts3()},
+    {"sentencebuild1", QStringLiteral(":/sentence/formb_sentencebuild1.json"), registrazioneComune(false), QStringLiteral("FINE"), 2,
+     21, QStringLiteral("BENE, hai completato questa frase;ora premi il VIA per proseguire"), 4, &bancaSentencebuild1()},
+    {"sentencebuild2", QStringLiteral(":/sentence/formb_sentencebuild2.json"), registrazioneComune(false), QStringLiteral("FINE"), 4,
+     41, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaSentencebuild2()},
+    {"sentencebuild3", QStringLiteral(":/sentence/formb_sentencebuild3.json"), registrazioneComune(false), QStringLiteral("FINE"), 9,
+     32, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaSentencebuild3()},
+    {"sentencebuild4", QStringLiteral(":/sentence/formb_sentencebuild4.json"), registrazioneComune(true), QStringLiteral("FINE"), 16,
+     72, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 0, &bancaSentencebuild4()},
 };
 
 } // namespace

@@ -37,5 +37,9 @@ int percentuale(int sbagli, int risposte);
 const Banca &bancaClauseparts1();
 const Banca &bancaClauseparts2();
 const Banca &bancaClauseparts3();
+const Banca &bancaSentencebuild1();
+const Banca &bancaSentencebuild2();
+const Banca &bancaSentencebuild3();
+const Banca &bancaSentencebuild4();
 
 } // namespace sentence
