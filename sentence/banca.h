@@ -5,6 +5,7 @@
 // of slots; those after the last part hold a blank filler with the code 0.
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace sentence {
@@ -23,6 +24,8 @@ struct Riga {
 struct Banca {
     int posti; // slots stored per row
     std::vector<Riga> righe;
+    // Fillers that show a text (row, slot from 0): shown, never asked.
+    std::vector<std::pair<int, int>> riempitiviConTesto = {};
 };
 
 // The parts to analyse: the slots before the first filler.

@@ -35,6 +35,8 @@ Voci registrazioneClauseparts1()
 const Esercizio esercizi[] = {
     {"clauseparts1", QStringLiteral(":/sentence/formb_clauseparts1.json"), registrazioneClauseparts1(), QStringLiteral("fine"), 9,
      72, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts1()},
+    {"clauseparts4", QStringLiteral(":/sentence/formb_clauseparts4.json"), registrazioneComune(true), QStringLiteral("FINE"), 16,
+     101, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts4()},
 };
 
 } // namespace

@@ -35,5 +35,6 @@ bool secondaRigaVisibile(const QString &riga, int minima);
 int percentuale(int sbagli, int risposte);
 
 const Banca &bancaClauseparts1();
+const Banca &bancaClauseparts4();
 
 } // namespace sentence

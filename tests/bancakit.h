@@ -1,0 +1,54 @@
+#pragma once
+// Small readings of a sentence bank shared by the bank tests.
+#include "sentence/banca.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <map>
+
+namespace bancakit {
+
+inline QString testo(const char *s) { return QString::fromUtf8(s ? s : ""); }
+
+// Parts of a row that bear this code.
+inline int codici(const sentence::Riga &r, int codice)
+{
+    int n = 0;
+    for (int k = 0; k < sentence::parti(r); ++k) n += r.posti[k].codice == codice;
+    return n;
+}
+
+inline int spaziIniziali(const QString &s) { return int(s.size() - QString(s).remove(QRegularExpression("^ +")).size()); }
+inline int spaziFinali(const QString &s) { return int(s.size() - QString(s).remove(QRegularExpression(" +$")).size()); }
+// Characters, not bytes: the typographic apostrophe and accented letters count one.
+inline int lunghezza(const QString &s) { return int(s.trimmed().size()); }
+
+// Parts and rows per code, for codes 1 .. 16.
+struct PerCodice {
+    int parti = 0, righe = 0;
+    bool operator==(const PerCodice &) const = default;
+};
+inline std::map<int, PerCodice> perCodice(const sentence::Banca &b)
+{
+    std::map<int, PerCodice> out;
+    for (const sentence::Riga &r : b.righe)
+        for (int c = 1; c <= 16; ++c) {
+            const int n = codici(r, c);
+            out[c].parti += n;
+            out[c].righe += n > 0;
+        }
+    return out;
+}
+
+// How many rows have each number of parts.
+inline std::map<int, int> righePerParti(const sentence::Banca &b)
+{
+    std::map<int, int> out;
+    for (const sentence::Riga &r : b.righe) ++out[sentence::parti(r)];
+    return out;
+}
+
+} // namespace bancakit
+
+inline std::ostream &operator<<(std::ostream &o, const bancakit::PerCodice &p) { return o << p.parti << "/" << p.righe; }
