@@ -37,6 +37,8 @@ const Esercizio esercizi[] = {
      72, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts1()},
     {"clauseparts4", QStringLiteral(":/sentence/formb_clauseparts4.json"), registrazioneComune(true), QStringLiteral("FINE"), 16,
      101, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts4()},
+    {"clauseparts5", QStringLiteral(":/sentence/formb_clauseparts5.json"), registrazioneComune(true), QStringLiteral("FINE"), 16,
+     52, QStringLiteral("Bene,hai completato questa frase;"), 5, &bancaClauseparts5()},
 };
 
 } // namespace

@@ -36,5 +36,6 @@ int percentuale(int sbagli, int risposte);
 
 const Banca &bancaClauseparts1();
 const Banca &bancaClauseparts4();
+const Banca &bancaClauseparts5();
 
 } // namespace sentence
