@@ -3,9 +3,12 @@
 #include "sentence/banca.h"
 
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace bancakit {
 
@@ -41,12 +44,37 @@ inline std::map<int, PerCodice> perCodice(const sentence::Banca &b)
     return out;
 }
 
+inline int totaleParti(const sentence::Banca &b)
+{
+    int n = 0;
+    for (const sentence::Riga &r : b.righe) n += sentence::parti(r);
+    return n;
+}
+
 // How many rows have each number of parts.
 inline std::map<int, int> righePerParti(const sentence::Banca &b)
 {
     std::map<int, int> out;
     for (const sentence::Riga &r : b.righe) ++out[sentence::parti(r)];
     return out;
+}
+
+// A row the bank must store exactly as given.
+struct RigaAttesa {
+    int n;
+    const char *prima, *seconda;
+    std::vector<std::pair<const char *, int>> posti;
+};
+inline void confronta(const sentence::Banca &b, const RigaAttesa &a)
+{
+    const sentence::Riga &r = b.righe[a.n];
+    EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
+    EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
+    ASSERT_EQ(r.posti.size(), a.posti.size()) << a.n;
+    for (std::size_t k = 0; k < a.posti.size(); ++k) {
+        EXPECT_EQ(testo(r.posti[k].testo), testo(a.posti[k].first)) << a.n << "/" << k;
+        EXPECT_EQ(r.posti[k].codice, a.posti[k].second) << a.n << "/" << k;
+    }
 }
 
 } // namespace bancakit

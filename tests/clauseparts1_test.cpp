@@ -1,4 +1,5 @@
 // The first logical-analysis drill run whole, click by click, as a pupil would.
+#include "frasekit.h"
 #include "framework/ridimschermo.h"
 #include "framework/serie.h"
 #include "sentence/esercizio.h"
@@ -113,16 +114,7 @@ TEST(Clauseparts1, TitlePageThenTheDrillFormAsDesigned)
     for (int i = 1; i <= 16; ++i) attesi << QStringLiteral("Com(%1)").arg(i);
     for (int i = 1; i <= 8; ++i) attesi << QStringLiteral("Lbmostra(%1)").arg(i);
     attesi << "Label8" << "Frame5";
-    EXPECT_EQ(gui([] {
-                  QStringList out;
-                  const auto &r = ridimschermo::stato();
-                  for (int i = 1; i <= r.numerocontrolli; ++i) {
-                      const tk::Control *c = r.controlli[i];
-                      out << (c->index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()) : c->name());
-                  }
-                  return out;
-              }),
-              attesi);
+    EXPECT_EQ(frasekit::registrati(), attesi);
 }
 
 TEST(Clauseparts1, ScaledToTheScreen)

@@ -34,9 +34,7 @@ TEST(BancaClauseparts4, PartsPerRowAndPerCode)
         {7, {136, 85}},  {8, {58, 50}},  {9, {13, 12}}, {10, {4, 3}},   {11, {16, 15}}, {12, {17, 16}},
         {13, {12, 12}},  {14, {10, 10}}, {15, {19, 17}}, {16, {84, 70}}};
     EXPECT_EQ(perCodice(banca()), attesi);
-    int totale = 0;
-    for (const auto &[c, p] : attesi) totale += p.parti;
-    EXPECT_EQ(totale, 701);
+    EXPECT_EQ(totaleParti(banca()), 701);
 }
 
 TEST(BancaClauseparts4, SubjectsPredicatesAndFirstParts)
@@ -161,11 +159,7 @@ TEST(BancaClauseparts4, ApostrophesOfTheLines)
 
 TEST(BancaClauseparts4, TheRowsGivenAreStoredExactly)
 {
-    const struct {
-        int n;
-        const char *prima, *seconda;
-        std::vector<std::pair<const char *, int>> posti;
-    } attese[] = {
+    const RigaAttesa attese[] = {
         {0, "Quell’incidente ha reso inutilizzabile la nostra automobile.", "   ",
          {{"Quello  ", 7}, {" incidente ", 1}, {" ha reso  ", 2}, {" l'automobile ", 4}, {" nostra ", 7}, {"inutilizzabile.", 6}, {"  ", 0}, {"  ", 0}}},
         {47, "Il faraone era ritenuto dagli Egiziani un dio.   ", "   ",
@@ -184,16 +178,7 @@ TEST(BancaClauseparts4, TheRowsGivenAreStoredExactly)
          " a favore dei terremotati, si è svolta regolarmente.  ",
          {{"Malgrado la pioggia,   ", 12}, {"la manifestazione,  ", 1}, {"organizzata  ", 2}, {"per la raccolta  ", 16}, {"di fondi   ", 8}, {"a favore dei terremotati,   ", 13}, {"si è svolta  ", 2}, {"regolarmente.   ", 16}}},
     };
-    for (const auto &a : attese) {
-        const Riga &r = banca().righe[a.n];
-        EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
-        EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
-        ASSERT_EQ(r.posti.size(), a.posti.size()) << a.n;
-        for (std::size_t k = 0; k < a.posti.size(); ++k) {
-            EXPECT_EQ(testo(r.posti[k].testo), testo(a.posti[k].first)) << a.n << "/" << k;
-            EXPECT_EQ(r.posti[k].codice, a.posti[k].second) << a.n << "/" << k;
-        }
-    }
+    for (const auto &a : attese) confronta(banca(), a);
 }
 
 TEST(BancaClauseparts4, TheChecksCatchABrokenRow)

@@ -79,22 +79,7 @@ TEST(Clauseparts4, TitlePageThenTheDrillFormAsDesigned)
 TEST(Clauseparts4, TheLongestPartsAndLinesShowWholeAboveTheButtons)
 {
     Alunno a("clauseparts4");
-    QString parte, prima, seconda;
-    for (const sentence::Riga &r : a.e.banca->righe) {
-        for (const sentence::Parte &p : r.posti)
-            if (QString::fromUtf8(p.testo).size() > parte.size()) parte = QString::fromUtf8(p.testo);
-        if (QString::fromUtf8(r.primariga).size() > prima.size()) prima = QString::fromUtf8(r.primariga);
-        if (QString::fromUtf8(r.secondariga).size() > seconda.size()) seconda = QString::fromUtf8(r.secondariga);
-    }
-    const frasekit::Disposizione d = frasekit::disponi(prima, seconda, parte);
-    double cima = 1e9;
-    for (const QRectF &t : d.tasti) cima = std::min(cima, t.top());
-    const QRectF finestra(0, 0, d.larghezza, d.altezza);
-    for (std::size_t i = 0; i < d.testi.size(); ++i) {
-        EXPECT_TRUE(finestra.contains(d.testi[i])) << i;
-        EXPECT_LE(d.testi[i].bottom(), cima) << i;
-        if (i > 0) EXPECT_LE(d.testi[i - 1].bottom(), d.testi[i].top() + 0.5) << i;
-    }
+    frasekit::testiLunghiInteri(a);
 }
 
 TEST(Clauseparts4, RowsClickByClick)
@@ -160,51 +145,14 @@ TEST(Clauseparts4, RowsClickByClick)
     EXPECT_TRUE(a.d.visible("FRASE_INTERA_A"));
 
     // The errors form names its sixteen rows after the buttons.
-    a.d.click("Command8");
-    for (int i = 1; i <= 16; ++i) EXPECT_EQ(a.d.text(QStringLiteral("Lberrori%1").arg(i)), QString::fromUtf8(Tasti[i - 1].caption)) << i;
-    EXPECT_EQ(a.d.text("RR", 10), "1");
-    EXPECT_EQ(a.d.text("RR", 16), "1");
-    EXPECT_EQ(a.d.text("RR", 6), "1");
-    EXPECT_EQ(a.d.text("RR", 5), "1");
-    EXPECT_EQ(a.d.text("RR", 1), "");
+    frasekit::righeDegliErrori(a.d, frasekit::captions(Tasti), {{5, 1}, {6, 1}, {10, 1}, {16, 1}});
 }
 
 TEST(Clauseparts4, EveryRowOnceThenTheBankIsExhaustedWithTheFiveTallyChart)
 {
     Alunno a("clauseparts4");
-    std::set<int> viste;
-    int classifiche = 0, cliccate = 0;
-    for (int volta = 0; volta < 101; ++volta) {
-        a.d.click("VIA");
-        const int riga = a.d.text("Label1").mid(8).toInt();
-        EXPECT_TRUE(viste.insert(riga).second) << "row drawn twice: " << riga;
-        EXPECT_EQ(a.d.visible("FRASE_INTERA_B"), QString::fromUtf8(a.e.banca->righe[riga].secondariga).size() >= 4) << riga;
-        for (int c : a.codici(riga)) {
-            // The first series has one wrong click: "distinto".
-            if (cliccate == 3) a.rispondi(c == 16 ? 1 : 16);
-            a.rispondi(c);
-            ++cliccate;
-            if (a.d.loaded("classificaform")) {
-                ++classifiche;
-                EXPECT_EQ(a.d.text("RISULTATO"), classifiche == 1 ? "distinto!! " : "ottimo!!!");
-                for (const char *barra : {"LbOttimo", "LbDistinto", "LbBuono", "LbSufficiente", "LbOccorre"})
-                    EXPECT_TRUE(a.d.visible(barra)) << barra;
-                EXPECT_EQ(a.d.visible("ShDistinto", 1), true);
-                if (classifiche > 1 && classifiche <= 11) EXPECT_TRUE(a.d.visible("ShOttimo", classifiche - 1));
-                if (classifiche > 1) EXPECT_TRUE(a.d.text("LbTrecord").endsWith("  secondi"));
-                a.d.click("Command1");
-            }
-        }
-        ASSERT_EQ(a.d.text("gratifica"), "COMPLETATA") << riga;
-    }
-    EXPECT_EQ(viste.size(), 101u);
-    EXPECT_EQ(*viste.rbegin(), 100);
-    EXPECT_EQ(cliccate, 701);
-    EXPECT_EQ(classifiche, 35);
-
-    a.d.click("VIA");
-    EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LA FRASI SONO COMPLETATE");
-    EXPECT_EQ(a.d.soundNames().last(), "conga");
-    EXPECT_FALSE(a.d.visible("VIA"));
-    for (int i = 1; i <= 16; ++i) EXPECT_FALSE(a.d.enabled("Com", i)) << i;
+    // One wrong click in the first series: "distinto".
+    const frasekit::Giro g = frasekit::tuttoIlBanco(a, 1, QStringLiteral("distinto!! "));
+    EXPECT_EQ(g.cliccate, 701);
+    EXPECT_EQ(g.classifiche, 35);
 }

@@ -47,9 +47,7 @@ TEST(BancaClauseparts5, PartsPerRowAndPerCode)
         {7, {9, 9}},   {8, {4, 4}},   {9, {7, 7}},   {10, {7, 7}},   {11, {9, 9}},   {12, {5, 5}},
         {13, {4, 3}},  {14, {14, 12}}, {15, {11, 11}}, {16, {33, 30}}};
     EXPECT_EQ(perCodice(banca()), attesi);
-    int totale = 0;
-    for (const auto &[c, p] : attesi) totale += p.parti;
-    EXPECT_EQ(totale, 342);
+    EXPECT_EQ(totaleParti(banca()), 342);
 }
 
 TEST(BancaClauseparts5, PredicatesSubjectsFirstPartsAndCategories)
@@ -180,11 +178,7 @@ TEST(BancaClauseparts5, PartsSpellTheLines)
 
 TEST(BancaClauseparts5, TheRowsGivenAreStoredExactly)
 {
-    const struct {
-        int n;
-        const char *prima, *seconda;
-        std::vector<std::pair<const char *, int>> posti;
-    } attese[] = {
+    const RigaAttesa attese[] = {
         {0, "Nessuno dei presenti ritiene la tua proposta più vantaggiosa della mia.", "",
          {{"Nessuno   ", 1}, {" dei presenti ", 7}, {" ritiene  ", 2}, {" la proposta ", 4}, {"tua ", 5}, {"più vantaggiosa ", 16}, {" della mia. ", 10}, {"", 0}}},
         {1, "La tua bicicletta è meno accessoriata della mia.   ", "",
@@ -202,16 +196,7 @@ TEST(BancaClauseparts5, TheRowsGivenAreStoredExactly)
         {51, "Durante la gita abbiamo visitato una cantina sociale, fornita di pregiate ", "qualità di vino.",
          {{"Durante la gita", 16}, {"abbiamo visitato", 2}, {"una cantina", 4}, {"sociale,", 5}, {"fornita", 5}, {"di qualità", 14}, {"pregiate", 5}, {"di vino.", 6}}},
     };
-    for (const auto &a : attese) {
-        const Riga &r = banca().righe[a.n];
-        EXPECT_EQ(testo(r.primariga), testo(a.prima)) << a.n;
-        EXPECT_EQ(testo(r.secondariga), testo(a.seconda)) << a.n;
-        ASSERT_EQ(r.posti.size(), a.posti.size()) << a.n;
-        for (std::size_t k = 0; k < a.posti.size(); ++k) {
-            EXPECT_EQ(testo(r.posti[k].testo), testo(a.posti[k].first)) << a.n << "/" << k;
-            EXPECT_EQ(r.posti[k].codice, a.posti[k].second) << a.n << "/" << k;
-        }
-    }
+    for (const auto &a : attese) confronta(banca(), a);
 }
 
 TEST(BancaClauseparts5, TheChecksCatchABrokenRow)

@@ -73,22 +73,7 @@ TEST(Clauseparts5, TitlePageThenTheDrillFormAsDesigned)
 TEST(Clauseparts5, TheLongestPartsAndLinesShowWholeAboveTheButtons)
 {
     Alunno a("clauseparts5");
-    QString parte, prima, seconda;
-    for (const sentence::Riga &r : a.e.banca->righe) {
-        for (const sentence::Parte &p : r.posti)
-            if (QString::fromUtf8(p.testo).size() > parte.size()) parte = QString::fromUtf8(p.testo);
-        if (QString::fromUtf8(r.primariga).size() > prima.size()) prima = QString::fromUtf8(r.primariga);
-        if (QString::fromUtf8(r.secondariga).size() > seconda.size()) seconda = QString::fromUtf8(r.secondariga);
-    }
-    const frasekit::Disposizione d = frasekit::disponi(prima, seconda, parte);
-    double cima = 1e9;
-    for (const QRectF &t : d.tasti) cima = std::min(cima, t.top());
-    const QRectF finestra(0, 0, d.larghezza, d.altezza);
-    for (std::size_t i = 0; i < d.testi.size(); ++i) {
-        EXPECT_TRUE(finestra.contains(d.testi[i])) << i;
-        EXPECT_LE(d.testi[i].bottom(), cima) << i;
-        if (i > 0) EXPECT_LE(d.testi[i - 1].bottom(), d.testi[i].top() + 0.5) << i;
-    }
+    frasekit::testiLunghiInteri(a);
 }
 
 TEST(Clauseparts5, SecondLinesShowFromFiveCharacters)
@@ -157,53 +142,14 @@ TEST(Clauseparts5, RowsClickByClick)
     }
     EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
 
-    a.d.click("Command8");
-    for (int i = 1; i <= 16; ++i) EXPECT_EQ(a.d.text(QStringLiteral("Lberrori%1").arg(i)), QString::fromUtf8(Tasti[i - 1].caption)) << i;
-    EXPECT_EQ(a.d.text("RR", 3), "1");
-    EXPECT_EQ(a.d.text("RR", 15), "1");
-    EXPECT_EQ(a.d.text("RR", 2), "1");
+    frasekit::righeDegliErrori(a.d, frasekit::captions(Tasti), {{2, 1}, {3, 1}, {15, 1}});
 }
 
 TEST(Clauseparts5, EveryRowOnceThenTheBankIsExhaustedWithTheFiveTallyChart)
 {
     Alunno a("clauseparts5");
-    const std::set<int> conSeconda{5, 8, 9, 26, 31, 34, 38, 41, 44, 49, 51};
-    std::set<int> viste;
-    int classifiche = 0, cliccate = 0, sbagliate = 0;
-    for (int volta = 0; volta < 52; ++volta) {
-        a.d.click("VIA");
-        const int riga = a.d.text("Label1").mid(8).toInt();
-        EXPECT_TRUE(viste.insert(riga).second) << "row drawn twice: " << riga;
-        EXPECT_EQ(a.d.visible("FRASE_INTERA_B"), conSeconda.count(riga) == 1) << riga;
-        for (int c : a.codici(riga)) {
-            // Two wrong clicks in the first series: "buono".
-            if (sbagliate < 2) {
-                a.rispondi(c == 16 ? 1 : 16);
-                ++sbagliate;
-            }
-            a.rispondi(c);
-            ++cliccate;
-            if (a.d.loaded("classificaform")) {
-                ++classifiche;
-                EXPECT_EQ(a.d.text("RISULTATO"), classifiche == 1 ? "buono!" : "ottimo!!!");
-                for (const char *barra : {"LbOttimo", "LbDistinto", "LbBuono", "LbSufficiente", "LbOccorre"})
-                    EXPECT_TRUE(a.d.visible(barra)) << barra;
-                EXPECT_TRUE(a.d.visible("ShBuono", 1));
-                if (classifiche > 1 && classifiche <= 11) EXPECT_TRUE(a.d.visible("ShOttimo", classifiche - 1));
-                a.d.click("Command1");
-            }
-        }
-        ASSERT_EQ(a.d.text("gratifica"), "COMPLETATA") << riga;
-        EXPECT_EQ(a.d.text("AVVISO"), Completata);
-    }
-    EXPECT_EQ(viste.size(), 52u);
-    EXPECT_EQ(*viste.rbegin(), 51);
-    EXPECT_EQ(cliccate, 342);
-    EXPECT_EQ(classifiche, 17);
-
-    a.d.click("VIA");
-    EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LA FRASI SONO COMPLETATE");
-    EXPECT_EQ(a.d.soundNames().last(), "conga");
-    EXPECT_FALSE(a.d.visible("VIA"));
-    for (int i = 1; i <= 16; ++i) EXPECT_FALSE(a.d.enabled("Com", i)) << i;
+    // Two wrong clicks in the first series: "buono".
+    const frasekit::Giro g = frasekit::tuttoIlBanco(a, 2, QStringLiteral("buono!"));
+    EXPECT_EQ(g.cliccate, 342);
+    EXPECT_EQ(g.classifiche, 17);
 }
