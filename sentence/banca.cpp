@@ -28,20 +28,66 @@ QStringList parole(const QString &testo, bool sottintese)
 }
 
 namespace {
+bool mostrato(const Banca &b, int riga, int posto)
+{
+    return std::find(b.riempitiviConTesto.begin(), b.riempitiviConTesto.end(), std::pair{riga, posto}) != b.riempitiviConTesto.end();
+}
+
+// The words of a text for comparing parts with lines: both apostrophes alike,
+// an elision its own word, kept with its apostrophe ("l'", "quell'"), and a
+// pronoun split from its verb ("assaggia..." "...la") joined again.
+QStringList voci(QString testo, bool sottintese)
+{
+    static const QRegularExpression tra("\\(([^)]*)\\)");
+    static const QRegularExpression tagliato("\\.\\.\\.\\s*\\.\\.\\.");
+    testo.replace(QChar(0x2019), QChar('\''));
+    testo.replace(tagliato, QString());
+    testo.replace(tra, sottintese ? QStringLiteral(" \\1 ") : QStringLiteral(" "));
+    testo.replace(QChar('\''), QStringLiteral("' "));
+    QStringList out;
+    for (QString w : testo.split(' ', Qt::SkipEmptyParts)) {
+        while (!w.isEmpty() && !w.back().isLetterOrNumber() && w.back() != '\'') w.chop(1);
+        while (!w.isEmpty() && !w.front().isLetterOrNumber()) w.remove(0, 1);
+        if (!w.isEmpty() && w != "'") out << w.toLower();
+    }
+    return out;
+}
+
+// An elided or shortened word stands for its full form ("l'" for "la", "quell'"
+// for "quel", "gran" for "grande"), and a part may take the article that fits
+// its own order ("lo zaino" for "il suo zaino").
+bool stessa(QString a, QString b)
+{
+    const bool ea = a.endsWith('\''), eb = b.endsWith('\'');
+    if (ea) a.chop(1);
+    if (eb) b.chop(1);
+    if (a == b) return true;
+    static const QStringList singolari{"il", "lo", "la", "l"}, plurali{"i", "gli", "le"};
+    if ((singolari.contains(a) && singolari.contains(b)) || (plurali.contains(a) && plurali.contains(b))) return true;
+    const bool aCorta = a.size() < b.size();
+    const QString &corta = aCorta ? a : b, &lunga = aCorta ? b : a;
+    return !corta.isEmpty() && lunga.startsWith(corta) && (corta.size() >= 4 || (aCorta ? ea : eb));
+}
+
 // True when every word of `meno` can be taken from `piu`.
 bool contenute(QStringList meno, QStringList piu)
 {
     for (const QString &w : meno) {
-        const int i = piu.indexOf(w);
+        int i = piu.indexOf(w);
+        for (int j = 0; i < 0 && j < piu.size(); ++j)
+            if (stessa(w, piu[j])) i = j;
         if (i < 0) return false;
         piu.removeAt(i);
     }
     return true;
 }
 
-bool corrispondono(const Banca &b, int n, QStringList dette, QStringList frase, const QStringList &conSottintese)
+// The whole sentence says what the parts say, less the implied words: in any
+// order, or word for word where the bank holds its rows to the lines' order.
+bool corrispondono(const Banca &b, int n, const QString &tutte, const QString &intera)
 {
-    if (!b.inOrdine) return contenute(dette, frase) && contenute(frase, conSottintese);
+    if (!b.inOrdine) return contenute(voci(tutte, false), voci(intera, false)) && contenute(voci(intera, false), voci(tutte, true));
+    QStringList dette = parole(tutte, false), frase = parole(intera, false);
     if (b.altroOrdine.count(n)) {
         std::sort(dette.begin(), dette.end());
         std::sort(frase.begin(), frase.end());
@@ -110,7 +156,7 @@ QStringList difetti(const Banca &b, int numerocategorie)
                 if (p.codice < 1 || p.codice > numerocategorie) guasto(QStringLiteral("codice %1 senza tasto").arg(p.codice));
                 if (QString::fromUtf8(p.testo).trimmed().isEmpty()) guasto(QStringLiteral("parte %1 vuota").arg(k + 1));
                 tutte += QString::fromUtf8(p.testo) + ' ';
-            } else if (!riempitivo(p)) {
+            } else if (!riempitivo(p) && !(p.codice == 0 && mostrato(b, n, k))) {
                 guasto(QStringLiteral("posto %1 non è un riempitivo").arg(k + 1));
             }
         }
@@ -124,7 +170,7 @@ QStringList difetti(const Banca &b, int numerocategorie)
         const QString intera = frase(r);
         if (b.riformulate.count(n)) {
             if (relazione(r) != Relazione::Diversa) guasto(QStringLiteral("le parti non riformulano la frase"));
-        } else if (!corrispondono(b, n, parole(tutte, false), parole(intera, false), parole(tutte, true))) {
+        } else if (!corrispondono(b, n, tutte, intera)) {
             guasto(QStringLiteral("la frase intera non corrisponde alle parti"));
         }
         const QString chiave = parole(intera, false).join(' ');

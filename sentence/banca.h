@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace sentence {
@@ -31,6 +32,8 @@ struct Banca {
     bool inOrdine = false;       // the parts read in slot order give the words of the lines in order...
     std::set<int> altroOrdine{}; // ...but in these rows in another order (a clause given whole, or a word moved)
     std::set<int> unaParola{};   // ...and in these rows with one word of a part told otherwise
+    // Fillers that show a text (row, slot from 0): shown, never asked.
+    std::vector<std::pair<int, int>> riempitiviConTesto = {};
 };
 
 // How the parts, read in order, stand to the whole sentence, word by word

@@ -47,6 +47,10 @@ const Esercizio esercizi[] = {
      32, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaSentencebuild3()},
     {"sentencebuild4", QStringLiteral(":/sentence/formb_sentencebuild4.json"), registrazioneComune(true), QStringLiteral("FINE"), 16,
      72, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 0, &bancaSentencebuild4()},
+    {"clauseparts4", QStringLiteral(":/sentence/formb_clauseparts4.json"), registrazioneComune(true), QStringLiteral("FINE"), 16,
+     101, QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."), 4, &bancaClauseparts4()},
+    {"clauseparts5", QStringLiteral(":/sentence/formb_clauseparts5.json"), registrazioneComune(true), QStringLiteral("FINE"), 16,
+     52, QStringLiteral("Bene,hai completato questa frase;"), 5, &bancaClauseparts5()},
 };
 
 } // namespace

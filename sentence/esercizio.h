@@ -41,5 +41,7 @@ const Banca &bancaSentencebuild1();
 const Banca &bancaSentencebuild2();
 const Banca &bancaSentencebuild3();
 const Banca &bancaSentencebuild4();
+const Banca &bancaClauseparts4();
+const Banca &bancaClauseparts5();
 
 } // namespace sentence

@@ -55,7 +55,7 @@ TEST(BancaClauseparts2, PartsAndSentencesPerCode)
     for (const auto &a : attesi) {
         int tutte = 0, parti = 0, frasi = 0;
         for (int n = 0; n <= 100; ++n) {
-            const int q = quante(riga(n), a.codice);
+            const int q = codici(riga(n), a.codice);
             tutte += q;
             parti += n < 100 ? q : 0;
             frasi += n < 100 && q > 0;
@@ -73,13 +73,13 @@ TEST(BancaClauseparts2, PredicatesSubjectsAndCategories)
     std::map<int, int> righePerCategorie;
     for (int n = 0; n <= 100; ++n) {
         const Riga &r = riga(n);
-        const bool verbale = quante(r, 2) > 0, nominale = quante(r, 3) > 0;
+        const bool verbale = codici(r, 2) > 0, nominale = codici(r, 3) > 0;
         EXPECT_TRUE(verbale || nominale) << n;
         entrambi += verbale && nominale;
         soloNominale += nominale && !verbale;
         dalSoggetto += r.posti[0].codice == 1;
         dalTempo += r.posti[0].codice == 13;
-        if (quante(r, 1) == 0) senzaSoggetto.insert(n);
+        if (codici(r, 1) == 0) senzaSoggetto.insert(n);
         if (n < 100) ++righePerCategorie[categorie(r)];
     }
     EXPECT_EQ(entrambi, 5);
@@ -264,7 +264,10 @@ TEST(BancaClauseparts2, TheChecksCatchABrokenRow)
                                "riga 3: 7 posti invece di 8", "riga 4: le parti non riformulano la frase"})
         EXPECT_TRUE(d.contains(atteso)) << atteso << "\n" << d.join('\n').toStdString();
 
-    // Unlisted, the reworded row 27 no longer matches its line.
+    // Unlisted, a row whose parts change a word of its line no longer matches
+    // it (an elision undone, as row 27 has it, still does).
     b.riformulate.erase(2);
+    EXPECT_FALSE(sentence::difetti(b, 16).contains("riga 2: la frase intera non corrisponde alle parti"));
+    b.righe[2].posti[0].testo = "Quella    ";
     EXPECT_TRUE(sentence::difetti(b, 16).contains("riga 2: la frase intera non corrisponde alle parti"));
 }

@@ -53,7 +53,7 @@ TEST(BancaClauseparts3, PartsPerCode)
     const int attese[17] = {0, 114, 131, 8, 61, 125, 1, 72, 22, 19, 13, 13, 27, 20, 20, 7, 54};
     for (int codice = 1; codice <= 16; ++codice) {
         int parti = 0;
-        for (const Riga &r : banca().righe) parti += quante(r, codice);
+        for (const Riga &r : banca().righe) parti += codici(r, codice);
         EXPECT_EQ(parti, attese[codice]) << "codice " << codice;
     }
     EXPECT_EQ(riga(52).posti[4].codice, 6);
@@ -68,10 +68,10 @@ TEST(BancaClauseparts3, ClausesSubjectsAndFirstParts)
     for (int n = 0; n <= 100; ++n) {
         const Riga &r = riga(n);
         const int c = sentence::parti(r);
-        piuPredicati += quante(r, 2) + quante(r, 3) >= 2;
-        piuSoggetti += quante(r, 1) >= 2;
-        agenteOCausaEfficiente += quante(r, 9) + quante(r, 10) > 0;
-        if (quante(r, 1) == 0) senzaSoggetto.insert(n);
+        piuPredicati += codici(r, 2) + codici(r, 3) >= 2;
+        piuSoggetti += codici(r, 1) >= 2;
+        agenteOCausaEfficiente += codici(r, 9) + codici(r, 10) > 0;
+        if (codici(r, 1) == 0) senzaSoggetto.insert(n);
         if (r.posti[c - 1].codice == 1) soggettoInFondo.insert(n);
         ++primi[r.posti[0].codice];
         for (int k = 1; k < c; ++k) coppie += r.posti[k].codice == r.posti[k - 1].codice;
