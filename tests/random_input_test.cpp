@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -156,5 +157,11 @@ TEST_P(RandomInput, NoCrashNoHangAndCountsStaySound)
     std::fprintf(stderr, "random input: %s started %d times, %d series finished\n", GetParam().c_str(), starts, series);
 }
 
+// Test names take letters, digits and underscores only.
 INSTANTIATE_TEST_SUITE_P(Catalogue, RandomInput, testing::ValuesIn(builtPrograms()),
-                         [](const testing::TestParamInfo<std::string> &p) { return p.param; });
+                         [](const testing::TestParamInfo<std::string> &p) {
+                             std::string n = p.param;
+                             for (char &c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
