@@ -40,7 +40,7 @@ void legaConteggio(tk::Form &f)
 void Timer1_Timer(tk::Form &f)
 {
     Mod_tabellina2 &m = modulo();
-    m.tempotrascorso = std::floor(tk::elapsedSeconds(m.inizioserie, tk::services().timer()));
+    m.tempotrascorso = std::floor(tk::elapsedSeconds(m.inizioserie, tk::services().steadyTimer()));
     if (m.provaincorso) f.ctl("Lbclok").setCaption(tk::str(m.tempotrascorso));
 }
 

@@ -213,7 +213,7 @@ void Formtabellina::Via_Click()
         }
         ctl("frame1").setVisible(true);
         m.risposteesatte = 0;
-        m.inizioserie = tk::services().timer();
+        m.inizioserie = tk::services().steadyTimer();
         ctl("lbfine").setCaption(QString());
         ctl("Label9").setCaption(QString());
         ctl("lbricomincia").setCaption(QString());
@@ -323,7 +323,7 @@ void Formtabellina::CbInvio_Click()
 
     Mod_tabellina2 &m = modulo();
     if (!m.provaincorso) return;
-    m.temporisposta = tk::services().timer();
+    m.temporisposta = tk::services().steadyTimer();
     const double T = tk::elapsedSeconds(m.inizioserie, m.temporisposta);
     ctl(m_e.tempo).setCaption(tk::str(mediaCorrente(T, m.risposteesatte)));
 

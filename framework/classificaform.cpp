@@ -74,7 +74,7 @@ void classificaform::Form_Load()
     if (versione == Classifica::Operazioni)
         ctl("Label1").setCaption(QStringLiteral(" Livello di velocità =  ") + tk::str(s.livellovelocita));
 
-    const double t = tk::elapsedSeconds(s.inizioserie, tk::services().timer());
+    const double t = tk::elapsedSeconds(s.inizioserie, tk::services().steadyTimer());
     if (s.giudizio == 5) {
         ctl("LbTrecord").setVisible(true);
         if (serie::nuovoRecord(t, s.temporecord)) {
@@ -92,7 +92,7 @@ void classificaform::Form_Load()
 void classificaform::prosegui()
 {
     serie::Risultati &s = serie::risultati();
-    const double adesso = tk::services().timer();
+    const double adesso = tk::services().steadyTimer();
     switch (quadro::corrente().classifica) {
     case Classifica::Secondi:
     case Classifica::Decimi:

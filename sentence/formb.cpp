@@ -27,7 +27,8 @@ constexpr tk::Colour DaFare = 0x00004000;
 constexpr tk::Colour Fatta = tk::ButtonText;
 constexpr int TentativiMassimi = 10000;
 
-float adesso() { return tk::services().timer(); }
+// The clock that series and session times are measured on.
+float adesso() { return tk::services().steadyTimer(); }
 
 // Whole seconds since the first VIA of the run.
 QString secondiDallInizio(const Modulo1 &m)
@@ -110,7 +111,7 @@ void FormB::VIA_Click()
     }
     m.avviato = true;
 
-    tk::services().randomize(adesso());
+    tk::services().randomize(tk::services().timer());
     int falliti = 0;
     for (;;) {
         m.numerofrase = int(std::floor(m.totalefrasi * tk::services().rnd()));

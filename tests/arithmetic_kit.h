@@ -37,6 +37,8 @@ inline testkit::Options opzioni(std::vector<double> casuali = {})
 }
 
 inline double ora(Driver &d) { return gui([&d] { return d.fake().timeOfDay; }); }
+// The clock series are timed on (a step of the wall clock does not move it).
+inline double oraSerie(Driver &d) { return gui([&d] { return double(d.fake().steadyTimer()); }); }
 
 // The count (where the drill offers it) and the class.
 inline void scegli(Driver &d, int classe, int domande)
@@ -77,7 +79,7 @@ inline void portaA(Driver &d, double T)
 {
     const Suono invio = gui([] { return form().parametri().invio; });
     const double suono = invio.aspetta ? lunghezza(invio.nome) : 0;
-    const double passo = T - suono - tk::elapsedSeconds(mod().inizioserie, ora(d));
+    const double passo = T - suono - tk::elapsedSeconds(mod().inizioserie, oraSerie(d));
     ASSERT_GE(passo, 0);
     d.advance(passo);
 }

@@ -349,6 +349,39 @@ TEST(TimesTables, TheMarkTheJudgementAndTheRecordTakeTheAverage)
     }
 }
 
+TEST(TimesTables, AStepOfTheWallClockMidSeriesLeavesTheSeriesItsRealTime)
+{
+    // Steps of the wall clock taken after the first answer and after the third.
+    const struct {
+        double primo, secondo;
+    } passi[] = {{-3600, 0}, {0, 7200}, {-3600, 7200}, {50000, -50000}, {-99.5, 0}};
+    for (const auto &p : passi) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(p.primo).arg(p.secondo).toStdString());
+        Driver d("digittable4", opzioni());
+        d.click("Option3");
+        via(d);
+        auto sposta = [&d](double s) { gui([&d, s] { d.fake().timeOfDay = std::fmod(d.fake().timeOfDay + s + 86400, 86400); }); };
+        const int n = mod().domandemenouno + 1;
+        ASSERT_GE(n, 5);
+        for (int i = 1; i < n; ++i) {
+            rispondi(d, giusta());
+            if (i == 1) sposta(p.primo);
+            if (i == 3) sposta(p.secondo);
+            d.advance(2);
+        }
+        // The clock label counts the real seconds (as of its last tick).
+        const int secondi = d.text("Lbclok").toInt();
+        EXPECT_GE(secondi, 8);
+        EXPECT_LE(secondi, tk::elapsedSeconds(mod().inizioserie, oraSerie(d)));
+        digita(d, giusta());
+        portaA(d, 30.9);
+        d.click("CbInvio");
+        EXPECT_EQ(d.text("Label1"), "6,1");
+        EXPECT_EQ(d.text("voto"), "Voto = 9");
+        EXPECT_EQ(d.text("Label9"), "ECCEZIONALE!!");
+    }
+}
+
 TEST(TimesTables, OnlyAStrictlyBetterAverageIsANewRecord)
 {
     Driver d("digittable3", opzioni());

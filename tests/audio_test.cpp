@@ -1,3 +1,4 @@
+#include "damaged_waves.h"
 #include "framework/audio.h"
 #include "testkit/driver.h"
 #include "toolkit/events.h"
@@ -5,6 +6,9 @@
 #include "toolkit/program.h"
 #include "toolkit/wave.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using testkit::Driver;
@@ -86,6 +90,33 @@ TEST(Audio, MissingFileGivesTheDefaultSoundOnlyWhereFlagsAllowIt)
         auto &f = static_cast<testkit::Fake &>(tk::services());
         f.allSounds.clear();
     });
+}
+
+TEST(Audio, DamagedSoundIsSilentWaitsNothingAndTheNextSoundPlaysWhole)
+{
+    const QByteArray good = damaged::readFile(maths + "/suoni/premivia.wav");
+    QTemporaryDir dir;
+    const QString suoni = dir.filePath("suoni");
+    ASSERT_TRUE(QDir().mkpath(suoni));
+    ASSERT_TRUE(damaged::writeFile(suoni + "/premivia.wav", good));
+    const double length = tk::waveLength(suoni + "/premivia.wav");
+    ASSERT_GT(length, 0.1);
+    Driver d;
+    d.fake().folder = dir.path();
+    for (const auto &[path, what] : damaged::writeCopies(suoni, good)) {
+        SCOPED_TRACE(what);
+        const QString name = QFileInfo(path).completeBaseName();
+        const double before = d.fake().clock;
+        const int beeps = d.beeps();
+        gui([name] { audio::suonamodo(name, 2); });
+        EXPECT_DOUBLE_EQ(d.fake().clock, before); // nothing to wait for
+        EXPECT_FALSE(d.sounds().back().exists);
+        gui([] { audio::suonamodo("premivia", 2); });
+        EXPECT_DOUBLE_EQ(d.fake().clock, before + length);
+        EXPECT_TRUE(d.sounds().back().exists);
+        gui([name] { audio::suona(name); });
+        EXPECT_EQ(d.beeps(), beeps + 1); // the default sound, as for a missing file
+    }
 }
 
 TEST(Audio, RootFolderKeepsOrLosesItsBackslashByProcedure)

@@ -11,6 +11,7 @@
 #include "toolkit/events.h"
 #include "toolkit/program.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -309,7 +310,7 @@ TEST(Classificaform, GradesTalliesAndBestTimes)
             s.inizioserie = inizio;
             s.contabuono = 2;
         });
-        gui([&] { d.fake().timeOfDay = inizio + c.tempo; });
+        d.advance(c.tempo);
         mostraClassifica();
         EXPECT_EQ(d.activeForm(), "classificaform");
         EXPECT_EQ(d.text("RISULTATO"), QString::fromUtf8(c.parola));
@@ -323,6 +324,27 @@ TEST(Classificaform, GradesTalliesAndBestTimes)
         EXPECT_EQ(segni(d, "ShBuono"), c.giudizio == 3 ? 3 : 2);
         EXPECT_EQ(segni(d, "ShOttimo"), c.giudizio == 5 ? 1 : 0);
         EXPECT_EQ(segni(d, "ShSufficiente"), c.giudizio == 2 ? 1 : 0);
+    }
+}
+
+TEST(Classificaform, AStepOfTheWallClockMidSeriesLeavesTheSeriesItsRealTime)
+{
+    for (const double passo : {-7200.0, -30.0, 3600.0, 50000.0}) {
+        SCOPED_TRACE(passo);
+        Driver d("clauseparts1", senzaAvvio());
+        presta();
+        gui([] {
+            auto &s = serie::risultati();
+            s.giudizio = 5;
+            s.inizioserie = tk::services().steadyTimer();
+        });
+        d.advance(20);
+        gui([&] { d.fake().timeOfDay = std::fmod(d.fake().timeOfDay + passo + 86400, 86400); });
+        d.advance(25.5);
+        mostraClassifica();
+        EXPECT_TRUE(d.visible("Image1"));
+        EXPECT_NEAR(gui([] { return serie::risultati().temporecord; }), 45.5, 1e-9);
+        EXPECT_EQ(d.text("LbTrecord"), "46  secondi");
     }
 }
 
@@ -350,12 +372,12 @@ TEST(Classificaform, BlinksClosesOnlyByProseguiAndStopsCountingAtTen)
     d.closeForm("classificaform");
     d.key(27);
     EXPECT_TRUE(d.loaded("classificaform"));
-    gui([&] { d.fake().timeOfDay = 40000.25; });
+    d.advance(0.15);
     d.click("Command1"); // "PROSEGUI"
     EXPECT_FALSE(d.loaded("classificaform"));
     EXPECT_EQ(gui([] { return serie::risultati().risposte; }), 0);
     EXPECT_EQ(gui([] { return serie::risultati().sbagli; }), 0);
-    EXPECT_FLOAT_EQ(gui([] { return float(serie::risultati().inizioserie); }), 40000.25f);
+    EXPECT_FLOAT_EQ(gui([] { return float(serie::risultati().inizioserie); }), 36000.75f);
 }
 
 TEST(Classificaform, NumberDrillVersions)
@@ -371,10 +393,10 @@ TEST(Classificaform, NumberDrillVersions)
         });
         mostraClassifica();
         EXPECT_EQ(d.text("RISULTATO"), "");
-        gui([&] { d.fake().timeOfDay = 40000.5; });
+        d.advance(0.5);
         d.click("Command1");
         EXPECT_EQ(gui([] { return serie::risultati().risposte; }), 5); // only the clock restarts
-        EXPECT_FLOAT_EQ(gui([] { return float(serie::risultati().inizioserie); }), 40000.5f);
+        EXPECT_FLOAT_EQ(gui([] { return float(serie::risultati().inizioserie); }), 36000.5f);
     }
     {
         Driver d("opwordsdrill", senzaAvvio());
@@ -385,7 +407,7 @@ TEST(Classificaform, NumberDrillVersions)
             s.livellovelocita = 7;
             s.inizioserie = 36000;
         });
-        gui([&] { d.fake().timeOfDay = 36030.37; });
+        d.advance(30.375);
         mostraClassifica();
         EXPECT_EQ(d.text("Label1"), QString::fromUtf8(" Livello di velocità =  7"));
         EXPECT_EQ(d.text("Label5"), "livello raggiunto nell'ultima serie di domande  in base agli errori");
@@ -393,9 +415,9 @@ TEST(Classificaform, NumberDrillVersions)
         EXPECT_TRUE(d.visible("Image1"));
         EXPECT_EQ(d.text("LbNuovoRecord"), ""); // the picture alone marks the new best time
         EXPECT_EQ(d.text("LbTrecord"), "30,3  secondi");
-        gui([&] { d.fake().timeOfDay = 40000.5; });
+        d.advance(0.125);
         d.click("Command1");
-        EXPECT_EQ(gui([] { return serie::risultati().inizioserie; }), 40000); // a half to the even second
+        EXPECT_EQ(gui([] { return serie::risultati().inizioserie; }), 36030); // a half to the even second
     }
 }
 

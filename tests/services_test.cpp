@@ -1,5 +1,8 @@
+#include "damaged_waves.h"
+#include "testkit/driver.h"
 #include "toolkit/paths.h"
 #include "toolkit/services.h"
+#include "toolkit/wave.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +51,25 @@ TEST(RealServices, ClockReadsSecondsSinceMidnight)
     EXPECT_LT(t, 86400.0f);
     const double a = s->monotonic(), b = s->monotonic();
     EXPECT_LE(a, b);
+}
+
+TEST(RealServices, PlaysOnlyWholeSoundsAndTheNextSoundAfterADamagedOne)
+{
+    const QByteArray good = damaged::readFile(QStringLiteral(SOUNDS_DIR "/wav/premivia.wav"));
+    QTemporaryDir dir;
+    const QString whole = dir.filePath("premivia.wav");
+    ASSERT_TRUE(damaged::writeFile(whole, good));
+    const auto copies = damaged::writeCopies(dir.path(), good);
+    ASSERT_EQ(copies.size(), damaged::copies(good).size());
+    auto s = tk::makeRealServices();
+    for (const auto &[path, name] : copies) {
+        // Whatever length the caller believes, the file itself is checked.
+        testkit::gui([&] {
+            EXPECT_FALSE(s->playWave(path, 1.0, 2)) << name;
+            EXPECT_TRUE(s->playWave(whole, tk::waveLength(whole), 2)) << "after " << name;
+        });
+    }
+    testkit::gui([&] { s->stopSound(); });
 }
 
 TEST(Paths, BackslashPathsOpenOnThisPlatform)

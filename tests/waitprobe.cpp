@@ -5,8 +5,12 @@
 #include "toolkit/program.h"
 #include "toolkit/services.h"
 #include "toolkit/sound.h"
+#include "toolkit/wave.h"
+
+#include "damaged_waves.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <sys/resource.h>
@@ -42,6 +46,20 @@ int main(int argc, char **argv)
             tk::playSound(sound, 1);
             std::printf("sound: wall %.2f s\n", wall.nsecsElapsed() / 1e9);
             if (wall.nsecsElapsed() / 1e9 > 5.0) rc = 1;
+            // Damaged copies never hold the program, and the sound after them plays whole.
+            QTemporaryDir dir;
+            const auto copies = damaged::writeCopies(dir.path(), damaged::readFile(sound));
+            if (copies.empty()) rc = 1;
+            wall.restart();
+            for (const auto &[path, name] : copies) {
+                tk::playSound(path, 2);
+                tk::playSound(path, 1);
+                tk::playSound(path, 3);
+            }
+            tk::playSound(sound, 2);
+            const double length = tk::waveLength(sound);
+            std::printf("damaged sounds, then a whole one of %.2f s: wall %.2f s\n", length, wall.nsecsElapsed() / 1e9);
+            if (wall.nsecsElapsed() / 1e9 > length + 5.0) rc = 1;
         }
         QCoreApplication::exit(rc);
     }, Qt::QueuedConnection);

@@ -1,3 +1,4 @@
+#include "damaged_waves.h"
 #include "toolkit/wave.h"
 
 #include <QFile>
@@ -56,4 +57,25 @@ TEST(Wave, LengthComesFromTheHeaderWhateverChunksComeFirst)
         EXPECT_DOUBLE_EQ(tk::waveLength(path), c.length) << c.name;
     }
     EXPECT_LT(tk::waveLength(dir.filePath("manca.wav")), 0);
+}
+
+TEST(Wave, DamagedCopiesOfARealSoundAreNotPlayableAndTheWholeOneIs)
+{
+    const QByteArray good = damaged::readFile(QStringLiteral(SOUNDS_DIR "/wav/premivia.wav"));
+    ASSERT_GT(good.size(), 1000);
+    QTemporaryDir dir;
+    const QString whole = dir.filePath("whole.wav");
+    ASSERT_TRUE(damaged::writeFile(whole, good + QByteArray("trailing bytes after the RIFF chunk")));
+    // The length comes from the data present at the header's own rate.
+    const std::optional<tk::Wave> wave = tk::readWave(whole);
+    ASSERT_TRUE(wave);
+    EXPECT_EQ(wave->frames, good.mid(44));
+    EXPECT_DOUBLE_EQ(tk::waveLength(whole), (good.size() - 44) / 44100.0);
+
+    const auto copies = damaged::writeCopies(dir.path(), good);
+    ASSERT_EQ(copies.size(), damaged::copies(good).size());
+    for (const auto &[path, name] : copies) {
+        EXPECT_FALSE(tk::readWave(path)) << name;
+        EXPECT_LT(tk::waveLength(path), 0) << name;
+    }
 }

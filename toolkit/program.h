@@ -26,6 +26,11 @@ public:
         if (!slot) slot = std::shared_ptr<void>(new T(), [](void *p) { delete static_cast<T *>(p); });
         return *static_cast<T *>(slot.get());
     }
+    // The state of that type if the program has made it, without making it.
+    template <class T> T *findState() const {
+        const auto it = m_states.find(std::type_index(typeid(T)));
+        return it == m_states.end() ? nullptr : static_cast<T *>(it->second.get());
+    }
     template <class F> F &form() {
         auto &slot = m_forms[std::type_index(typeid(F))];
         if (!slot) {

@@ -3,14 +3,18 @@
 #include "wave.h"
 
 #include <QApplication>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QProcess>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QTime>
-#include <QUrl>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -46,18 +50,37 @@ public:
 
     void beep() override { QApplication::beep(); }
 
+    // The file is read and checked here and only its checked frames reach the audio
+    // device: no file of any shape is ever parsed by a loader that could wait on it.
     bool playWave(const QString &nativePath, double lengthSeconds, int) override
     {
         if (lengthSeconds < 0) return false;
-        if (!m_effect) m_effect = new QSoundEffect(qApp);
-        m_effect->stop();
-        m_effect->setSource(QUrl::fromLocalFile(nativePath));
-        m_effect->play();
+        std::optional<Wave> wave = readWave(nativePath);
+        if (!wave) return false;
+        stopSound();
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        // Without an audio device the sound plays to nobody: the program goes on as if heard.
+        if (device.isNull()) return true;
+        QAudioFormat format;
+        format.setSampleRate(wave->sampleRate);
+        format.setChannelCount(wave->channels);
+        format.setSampleFormat(wave->floating ? QAudioFormat::Float
+                               : wave->bitsPerSample == 8 ? QAudioFormat::UInt8
+                               : wave->bitsPerSample == 16 ? QAudioFormat::Int16
+                                                           : QAudioFormat::Int32);
+        m_sink = new QAudioSink(device, format, qApp);
+        auto *buffer = new QBuffer(m_sink);
+        buffer->setData(wave->frames);
+        buffer->open(QIODevice::ReadOnly);
+        m_sink->start(buffer);
         return true;
     }
     void stopSound() override
     {
-        if (m_effect) m_effect->stop();
+        if (!m_sink) return;
+        m_sink->stop();
+        delete m_sink;
+        m_sink = nullptr;
     }
 
     QSize screenPixels() override
@@ -71,8 +94,23 @@ public:
 private:
     QElapsedTimer m_clock;
     std::mt19937_64 m_rng{std::random_device{}()};
-    QSoundEffect *m_effect = nullptr;
+    QAudioSink *m_sink = nullptr;
 };
+
+} // namespace
+
+float Services::steadyTimer()
+{
+    const double now = monotonic();
+    if (!m_anchored) {
+        m_anchorDay = timer();
+        m_anchorClock = now;
+        m_anchored = true;
+    }
+    return float(std::fmod(m_anchorDay + (now - m_anchorClock), 86400.0));
+}
+
+namespace {
 
 std::unique_ptr<Services> &slot()
 {

@@ -16,6 +16,11 @@ public:
     virtual float timer() = 0;
     // Seconds on a clock that never jumps or wraps; waits run on it.
     virtual double monotonic() = 0;
+    // Seconds since midnight as timer() read them at the first call, moved on since
+    // by the monotonic clock: a step of the wall clock (a time sync, summer time,
+    // someone setting the clock) does not move it, midnight wraps it as it wraps
+    // timer(). Series and question times are measured on it.
+    float steadyTimer();
     // True where time only moves when the program waits (tests).
     virtual bool virtualTime() const { return false; }
     // Move virtual time on; real clocks ignore it.
@@ -31,7 +36,8 @@ public:
     virtual void beep() = 0;
 
     // Starts playing a WAV file of the given length (negative: not a playable WAV),
-    // cutting off the sound that plays. Returns false when nothing plays.
+    // cutting off the sound that plays. Returns false when nothing plays; a file
+    // that cannot be played whole never plays, whatever length is given.
     // The flags are those of the request (see playSound).
     virtual bool playWave(const QString &nativePath, double lengthSeconds, int flags) = 0;
     virtual void stopSound() = 0;
@@ -41,6 +47,10 @@ public:
 
     // Ends the process at once.
     [[noreturn]] virtual void endProcess() = 0;
+
+private:
+    bool m_anchored = false;
+    double m_anchorDay = 0, m_anchorClock = 0;
 };
 
 Services &services();

@@ -146,10 +146,13 @@ void Driver::click(const QString &control, int index)
 void Driver::dblClick(const QString &control, int index)
 {
     // A double click is a click followed by a double click, as the window system reports it.
-    gui([&] {
+    // Captured by value: the click may open a modal form, and this call returns meanwhile.
+    gui([control, index] {
         if (tk::Control *c = usableControl(control, index)) {
             c->userClick();
-            c->userDblClick();
+            // The click may have taken the control away (its form unloaded, the program ended).
+            if (!tk::programEnded() && lookup(control, index) == c && c->usable() && !blockedByModal(c->form()))
+                c->userDblClick();
         }
     });
 }
@@ -162,6 +165,19 @@ void Driver::clicks(const std::vector<std::pair<QString, int>> &controls)
             if (!c) return;
             QMetaObject::invokeMethod(qApp, [c] { pressWithMouse(*c); }, Qt::QueuedConnection);
         }
+    });
+}
+
+std::vector<std::pair<QString, int>> Driver::clickable()
+{
+    return gui([] {
+        std::vector<std::pair<QString, int>> out;
+        for (tk::Form *f : tk::Program::current().loadedForms()) {
+            if (!f->visible() || blockedByModal(*f)) continue;
+            for (tk::Control *c : f->controls())
+                if (c->kind() != tk::Kind::Timer && c->usable()) out.emplace_back(f->name() + "." + c->name(), c->index());
+        }
+        return out;
     });
 }
 

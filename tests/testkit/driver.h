@@ -66,6 +66,10 @@ public:
     // behind it as the window system would deliver them.
     void clicks(const std::vector<std::pair<QString, int>> &controls);
 
+    // Every control a pupil could click now, as "Form.Name" and index, on the forms
+    // on screen that no modal form blocks.
+    std::vector<std::pair<QString, int>> clickable();
+
     // Time: the clock moves on, timers tick, waits end.
     void advance(double seconds);
 
