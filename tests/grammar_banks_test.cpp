@@ -1,0 +1,214 @@
+// The grammar banks: the check every bank passes, the faults it finds, a chain
+// that reads a cell of the word, and every figure each drill's bank must meet.
+#include "grammar_kit.h"
+
+#include "grammar/drills.h"
+
+#include <map>
+
+using namespace grammarkit;
+using grammar::Banca;
+using grammar::Caso;
+using grammar::Esercizio;
+using grammar::fineParola;
+
+namespace {
+
+// A small drill on the article form whose kind step ends the word when the
+// word's gender cell is empty, and goes on to the gender otherwise.
+const Banca bancaProva{{"art", "Masfem", "Singplu"},
+                       {
+                           {3, {{"Il ", 1, {1, 1, 1}}, {"cane ", 2}, {"corre.", 5}}},
+                           {4, {{"Uno ", 1, {2}}, {"di ", 7}, {"loro ", 4}, {"canta.", 5}, {" ", 0}}},
+                       }};
+
+Esercizio prova(const Banca *b = &bancaProva)
+{
+    Esercizio e = *grammar::esercizio(QStringLiteral("wordclass1"));
+    e.righe[0].seguiti = {{{QStringLiteral("Masfem")}, {Caso{QStringLiteral("Masfem"), Caso::Prova::Uguale, 0, fineParola(true, true)}}}};
+    e.totalefrasi = 2;
+    e.banca = b;
+    return e;
+}
+
+} // namespace
+
+TEST(GrammarBanks, EveryDrillsBankPassesTheCheck)
+{
+    for (const Esercizio *e : grammar::drills()) EXPECT_EQ(grammar::difetti(*e), QStringList()) << e->nome;
+    EXPECT_EQ(grammar::difetti(prova()), QStringList());
+}
+
+TEST(GrammarBanks, TheCheckFindsEachFault)
+{
+    struct Caso {
+        const char *guasto;
+        Banca banca;
+        const char *atteso;
+    };
+    const Caso casi[] = {
+        {"count", {{"art", "Masfem", "Singplu"}, {{3, {{"Il ", 1, {1, 1, 1}}, {"cane.", 2}}}, {1, {{"Un", 1, {2, 1, 1}}}}}},
+         "riga 0: 2 parole contate, 3 dichiarate"},
+        {"class beyond the count", {{"art", "Masfem", "Singplu"}, {{1, {{"Il ", 1, {1, 1, 1}}, {"cane.", 0}}}, {1, {{"Un", 1, {2, 1, 1}}}}}},
+         "riga 0: parola 2 \"cane.\": testo oltre la fine"},
+        {"unknown class", {{"art", "Masfem", "Singplu"}, {{2, {{"Il ", 1, {1, 1, 1}}, {"cane.", 10}}}, {1, {{"Un", 1, {2, 1, 1}}}}}},
+         "riga 0: parola 2 \"cane.\": classe 10"},
+        {"attribute off target", {{"art", "Masfem", "Singplu"}, {{2, {{"Il ", 1, {1, 1, 1}}, {"cane.", 2, {1}}}}, {1, {{"Un", 1, {2, 1, 1}}}}}},
+         "riga 0: parola 2 \"cane.\": valori fuori della classe dell'esercizio"},
+        {"no target in a drawable row", {{"art", "Masfem", "Singplu"}, {{1, {{"Corre.", 5}}}, {1, {{"Un", 1, {2, 1, 1}}}}}},
+         "riga 0: nessuna parola della classe"},
+        {"dead end", {{"art", "Masfem", "Singplu"}, {{1, {{"Il", 1, {1, 1, 3}}}}, {1, {{"Un", 1, {2, 1, 1}}}}}},
+         "riga 0: parola 1 \"Il\": Singplu vale 3, nessun tasto"},
+        {"no kind", {{"art", "Masfem", "Singplu"}, {{1, {{"Il", 1}}}, {1, {{"Un", 1, {2, 1, 1}}}}}},
+         "riga 0: parola 1 \"Il\": art vale 0, nessun tasto"},
+        {"too long", {{"art", "Masfem", "Singplu"}, {{23, std::vector<grammar::Parola>(23, {"il ", 1, {1, 1, 1}})}, {1, {{"Un", 1, {2, 1, 1}}}}}},
+         "riga 0: 23 parole"},
+    };
+    for (const Caso &c : casi) {
+        const Esercizio e = prova(&c.banca);
+        EXPECT_TRUE(grammar::difetti(e).contains(QString::fromUtf8(c.atteso))) << c.guasto << ": "
+                                                                                << grammar::difetti(e).join(" | ").toStdString();
+    }
+}
+
+TEST(GrammarBanks, AChainThatReadsACellOfTheWord)
+{
+    static Esercizio e;
+    e = prova();
+    Alunno a(Alunno::SenzaAvvio{}, "wordclass1");
+    gui([] { grammar::avvia(e); });
+    a.d.click("Command2");
+    // "Il ": its gender cell holds 1, so the kind leads to the gender.
+    a.via(0);
+    a.d.click("Com10");
+    a.d.click("Com", 1);
+    a.d.click("art", 1);
+    EXPECT_TRUE(a.d.visible("Masfem", 1));
+    a.d.click("Masfem", 1);
+    a.d.click("Singplu", 1);
+    EXPECT_TRUE(a.d.visible("VIA"));
+    // "Uno ": no gender stored, so the kind ends the word (time refreshed, next article sought).
+    a.via(1);
+    a.d.click("Com10");
+    a.d.click("Com", 1);
+    a.d.advance(5);
+    a.d.click("art", 2);
+    EXPECT_EQ(a.d.text("display", 3), "indeterminativo");
+    EXPECT_FALSE(a.d.visible("Masfem", 1));
+    EXPECT_TRUE(a.d.visible("VIA"));
+    EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
+    EXPECT_EQ(a.d.text("MOSTRATEMPO"), "13");
+}
+
+namespace {
+
+using Tupla = std::vector<int>;
+
+// The figures a bank's Part gives, over its drawable rows.
+struct Cifre {
+    int parole = 0, piuCorta = 99, piuLunga = 0, lunghe = 0;
+    std::map<int, int> classi;
+    std::map<Tupla, int> valori;    // the values of the target words, column by column
+    int bersagliMin = 99, bersagliMax = 0;
+    bool finisceConBersaglio = false;
+};
+
+Cifre cifre(const Esercizio &e)
+{
+    Cifre c;
+    for (int n = 0; n < e.totalefrasi; ++n) {
+        const grammar::Frase &f = e.banca->frasi[n];
+        c.parole += f.parole;
+        c.piuCorta = std::min(c.piuCorta, f.parole);
+        c.piuLunga = std::max(c.piuLunga, f.parole);
+        c.lunghe += f.parole == 22;
+        int bersagli = 0;
+        for (int k = 1; k <= f.parole; ++k) {
+            const grammar::Parola &p = f.celle[k - 1];
+            ++c.classi[p.classe];
+            if (p.classe != e.classeobiettivo) continue;
+            ++bersagli;
+            Tupla t;
+            for (const QString &col : e.banca->colonne) t.push_back(e.banca->valore(n, k, col));
+            ++c.valori[t];
+        }
+        c.bersagliMin = std::min(c.bersagliMin, bersagli);
+        c.bersagliMax = std::max(c.bersagliMax, bersagli);
+        c.finisceConBersaglio |= f.celle[f.parole - 1].classe == e.classeobiettivo;
+    }
+    return c;
+}
+
+struct Voce {
+    const char *testo;
+    int classe;
+    Tupla valori = {};
+};
+
+// A row as the Part quotes it: every word's text, class and values exactly.
+void comeCitata(const Esercizio &e, int n, const std::vector<Voce> &voci)
+{
+    SCOPED_TRACE(n);
+    const grammar::Frase &f = e.banca->frasi[n];
+    ASSERT_EQ(f.parole, int(voci.size()));
+    for (int k = 1; k <= f.parole; ++k) {
+        const Voce &v = voci[k - 1];
+        EXPECT_EQ(QString::fromUtf8(f.celle[k - 1].testo), QString::fromUtf8(v.testo)) << k;
+        EXPECT_EQ(f.celle[k - 1].classe, v.classe) << k;
+        Tupla t;
+        if (v.classe == e.classeobiettivo)
+            for (const QString &col : e.banca->colonne) t.push_back(e.banca->valore(n, k, col));
+        EXPECT_EQ(t, v.valori) << k;
+    }
+}
+
+QString testo(const Esercizio &e, int n, int k) { return QString::fromUtf8(e.banca->frasi[n].celle[k - 1].testo); }
+
+bool contiene(const Esercizio &e, const char *cercato, int classe)
+{
+    for (const grammar::Frase &f : e.banca->frasi)
+        for (const grammar::Parola &p : f.celle)
+            if (QString::fromUtf8(p.testo) == QString::fromUtf8(cercato) && p.classe == classe) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(GrammarBanks, Wordclass1)
+{
+    const Esercizio &e = grammar::wordclass1();
+    ASSERT_EQ(e.banca->frasi.size(), 32u);
+    const Cifre c = cifre(e);
+    EXPECT_EQ(c.parole, 582);
+    EXPECT_GE(c.piuCorta, 9);
+    EXPECT_EQ(c.piuLunga, 22);
+    EXPECT_EQ(c.lunghe, 9);
+    EXPECT_EQ(c.classi, (std::map<int, int>{{1, 126}, {2, 169}, {3, 56}, {4, 29}, {5, 85}, {6, 16}, {7, 66}, {8, 35}}));
+    EXPECT_EQ(c.valori, (std::map<Tupla, int>{{{1, 1, 1}, 31}, {{1, 1, 2}, 16}, {{1, 2, 1}, 21}, {{1, 2, 2}, 10},
+                                               {{2, 1, 1}, 16}, {{2, 2, 1}, 12}, {{3, 1, 1}, 3}, {{3, 1, 2}, 9},
+                                               {{3, 2, 1}, 2}, {{3, 2, 2}, 6}}));
+    EXPECT_GE(c.bersagliMin, 1);
+    EXPECT_LE(c.bersagliMax, 6);
+    EXPECT_FALSE(c.finisceConBersaglio);
+
+    comeCitata(e, 0, {{" Le  ", 1, {1, 2, 2}}, {" nubi ", 2}, {" sul ", 7}, {"mare", 2}, {"sembrano  ", 5}, {"delle", 1, {3, 2, 2}},
+                      {"isolette", 2}, {"divise", 5}, {"dalla  ", 7}, {"luce.", 2}});
+    comeCitata(e, 19, {{"Per  ", 7}, {"la", 1, {1, 2, 1}}, {"torta,   ", 2}, {"che  ", 4}, {"mangeremo  ", 5}, {"questa ", 3},
+                       {"sera  ", 2}, {"con   ", 7}, {"gli   ", 1, {1, 1, 2}}, {"amici,   ", 2}, {"mi    ", 4},
+                       {"servirebbero  ", 5}, {"del  ", 1, {3, 1, 1}}, {"burro,", 2}, {"delle    ", 1, {3, 2, 2}},
+                       {"uova      ", 2}, {"e", 8}, {"della    ", 1, {3, 2, 1}}, {"farina.  ", 2}});
+    comeCitata(e, 20, {{"Lo (L')  ", 1, {1, 1, 1}}, {"articolo  ", 2}, {"è   ", 5}, {"una  ", 1, {2, 2, 1}}, {"parte  ", 2},
+                       {"variabile  ", 3}, {"del   ", 7}, {"discorso    ", 2}, {"che   ", 4}, {"precede   ", 5},
+                       {"il    ", 1, {1, 1, 1}}, {"nome    ", 2}, {"e    ", 8}, {"ne     ", 4}, {"indica     ", 5},
+                       {"il     ", 1, {1, 1, 1}}, {"genere  ", 2}, {"e   ", 8}, {"il   ", 1, {1, 1, 1}}, {"numero.   ", 2}});
+    comeCitata(e, 7, {{"Ho riaperto   ", 5}, {"la  ", 1, {1, 2, 1}}, {"valigia   ", 2}, {"e  ", 8}, {"ho messo  ", 5},
+                      {"dentro  ", 6}, {"gli   ", 1, {1, 1, 2}}, {"stivali;  ", 2}, {"mentre    ", 8}, {"la  ", 4},
+                      {"stavo chiudendo,    ", 5}, {"ho pensato:   ", 5}, {"ho messo  ", 5}, {"dentro    ", 6},
+                      {"anche   ", 8}, {"il      ", 1, {1, 1, 1}}, {"dentifricio  ", 2}, {"e  ", 8},
+                      {"lo   ", 1, {1, 1, 1}}, {"spazzolino   ", 2}, {"da    ", 7}, {"denti?    ", 2}});
+    // The forms the drill is known by.
+    EXPECT_EQ(testo(e, 8, 20), "della   ");
+    EXPECT_EQ(e.banca->frasi[8].celle[19].classe, 7);
+    EXPECT_TRUE(contiene(e, "lo (l')    ", 1));
+    EXPECT_TRUE(contiene(e, "le   ", 1));
+}
