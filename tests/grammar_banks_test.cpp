@@ -212,3 +212,32 @@ TEST(GrammarBanks, Wordclass1)
     EXPECT_TRUE(contiene(e, "lo (l')    ", 1));
     EXPECT_TRUE(contiene(e, "le   ", 1));
 }
+
+TEST(GrammarBanks, Wordclass8)
+{
+    const Esercizio &e = grammar::wordclass8();
+    ASSERT_EQ(e.banca->frasi.size(), 32u);
+    const Cifre c = cifre(e);
+    EXPECT_EQ(c.parole, 418);
+    EXPECT_GE(c.piuCorta, 5);
+    EXPECT_LE(c.piuLunga, 22);
+    EXPECT_EQ(c.classi, (std::map<int, int>{{1, 26}, {2, 65}, {3, 34}, {4, 41}, {5, 110}, {6, 30}, {7, 25}, {8, 87}}));
+    EXPECT_EQ(c.bersagliMin, 1);
+    EXPECT_EQ(c.bersagliMax, 6);
+    // Kind and sub-kind, which agree: (1, coordinating, 0), (2, 0, subordinating), (3, 0, 0).
+    std::map<Tupla, int> attesi = {{{3, 0, 0}, 9}};
+    const int coordinative[] = {18, 3, 3, 3, 6, 4}, subordinative[] = {6, 4, 5, 5, 0, 4, 7, 0, 4, 2, 4};
+    for (int i = 1; i <= 6; ++i) attesi[{1, i, 0}] = coordinative[i - 1];
+    for (int i = 1; i <= 11; ++i)
+        if (subordinative[i - 1]) attesi[{2, 0, i}] = subordinative[i - 1];
+    EXPECT_EQ(c.valori, attesi);
+
+    comeCitata(e, 1, {{"Ti  ", 4}, {"punisco  ", 5}, {"perché   ", 8, {2, 0, 1}}, {"non   ", 6}, {"studi.   ", 5}});
+    comeCitata(e, 13, {{"Vieni   ", 5}, {"al   ", 7}, {"cinema   ", 2}, {"o  ", 8, {1, 2, 0}}, {"resti   ", 5}, {"a  ", 7}, {"casa?  ", 2}});
+    comeCitata(e, 14, {{"Hanno confessato   ", 5}, {"tutti,   ", 4}, {"sebbene   ", 8, {2, 0, 7}}, {"nessuno  ", 4}, {"li   ", 4},
+                       {"avesse minacciati.   ", 5}});
+    comeCitata(e, 27, {{"Questa ", 3}, {"montagna ", 2}, {"è  ", 5}, {"inaccessibile, ", 3}, {"tranne che", 8, {3, 0, 0}}, {"noi  ", 4},
+                       {"passiamo ", 5}, {"dalla ", 7}, {"parte ", 2}, {"orientale. ", 3}});
+    for (const char *forma : {"si mise  "}) EXPECT_TRUE(contiene(e, forma, 5)) << forma;
+    for (const char *forma : {"al punto che ", "sia (sia...sia...)   "}) EXPECT_TRUE(contiene(e, forma, 8)) << forma;
+}
