@@ -241,3 +241,50 @@ TEST(GrammarBanks, Wordclass8)
     for (const char *forma : {"si mise  "}) EXPECT_TRUE(contiene(e, forma, 5)) << forma;
     for (const char *forma : {"al punto che ", "sia (sia...sia...)   "}) EXPECT_TRUE(contiene(e, forma, 8)) << forma;
 }
+
+TEST(GrammarBanks, Wordclass7)
+{
+    const Esercizio &e = grammar::wordclass7();
+    ASSERT_EQ(e.banca->frasi.size(), 32u);
+    const Cifre c = cifre(e);
+    EXPECT_EQ(c.parole, 477);
+    EXPECT_GE(c.piuCorta, 8);
+    EXPECT_EQ(c.piuLunga, 22);
+    EXPECT_EQ(c.lunghe, 5);
+    EXPECT_EQ(c.classi, (std::map<int, int>{{1, 48}, {2, 131}, {3, 37}, {4, 29}, {5, 75}, {6, 24}, {7, 116}, {8, 17}}));
+    EXPECT_GE(c.bersagliMin, 1);
+    EXPECT_LE(c.bersagliMax, 6);
+    EXPECT_EQ(c.valori, (std::map<Tupla, int>{{{1, 1, 0}, 41}, {{1, 2, 0}, 30}, {{2, 0, 1}, 12}, {{2, 0, 2}, 3}, {{2, 0, 3}, 5},
+                                               {{3, 0, 0}, 24}, {{3, 2, 0}, 1}}));
+    // Only the prepositions of the drill, each with its kind.
+    const std::map<Tupla, QStringList> ammesse = {
+        {{1, 1, 0}, QString("di a ad d' da in con su per tra").split(' ')},
+        {{1, 2, 0}, QString("del dei degli dal dall' al ai allo alla alle all' nel nella nell' sul sulla sui").split(' ')},
+        {{2, 0, 1}, QString("sotto senza dopo dentro fuori oltre verso").split(' ')},
+        {{2, 0, 2}, {"lungo"}},
+        {{2, 0, 3}, QString("durante nonostante rasente").split(' ')},
+        {{3, 0, 0}, QString("a causa di|a causa della|a costo di|a fianco di|al di là di|al di là del|davanti alle|di fronte a|"
+                            "fuori di|grazie alla|in mezzo ai|in mezzo agli|insieme con|intorno a|lontano da|lontano dal|"
+                            "lontano dalla|per mezzo di|prima della|senza di|vicino al|vicino alla").split('|')},
+        {{3, 2, 0}, {"in mezzo agli"}},
+    };
+    for (int n = 0; n < 32; ++n)
+        for (int k = 1; k <= e.banca->frasi[n].parole; ++k) {
+            if (e.banca->frasi[n].celle[k - 1].classe != 7) continue;
+            QString t = testo(e, n, k).trimmed().toLower();
+            while (!t.isEmpty() && !t.back().isLetter() && t.back() != '\'') t.chop(1);
+            const Tupla v = {e.banca->valore(n, k, "det"), e.banca->valore(n, k, "sa"), e.banca->valore(n, k, "pcf")};
+            EXPECT_TRUE(ammesse.count(v) && ammesse.at(v).contains(t)) << n << " " << k << " " << t.toStdString();
+        }
+    comeCitata(e, 4, {{"Antonio,   ", 2}, {"per   ", 7, {1, 1, 0}}, {"la  ", 1}, {"paura,   ", 2}, {"saltò   ", 5}, {"sul  ", 7, {1, 2, 0}},
+                      {"letto,  ", 2}, {"nonostante  ", 7, {2, 0, 3}}, {"il ", 1}, {"freddo. ", 2}});
+    comeCitata(e, 22, {{"Camminavano ", 5}, {"lentamente, ", 6}, {"seguendo ", 5}, {"il ", 1}, {"tracciato ", 2}, {"rasente ", 7, {2, 0, 3}},
+                       {"la ", 1}, {"siepe. ", 2}});
+    comeCitata(e, 23, {{"Lungo ", 7, {2, 0, 2}}, {"la ", 1}, {"riva ", 2}, {"del ", 7, {1, 2, 0}}, {"lago, ", 2}, {"in mezzo agli ", 7, {3, 2, 0}},
+                       {"alberi, ", 2}, {"c'era ", 5}, {"una ", 1}, {"casa. ", 2}});
+    comeCitata(e, 25, {{"Domani ", 6}, {"andremo ", 5}, {"fuori ", 7, {2, 0, 1}}, {"città, ", 2}, {"insieme con ", 7, {3, 0, 0}}, {"gli ", 1},
+                       {"amici; ", 2}, {"ritorneremo ", 5}, {"a  ", 7, {1, 1, 0}}, {"casa ", 2}, {"verso ", 7, {2, 0, 1}}, {"sera ", 2},
+                       {"con ", 7, {1, 1, 0}}, {"tanti ", 3}, {"ricordi. ", 2}});
+    // A verb and its attached pronoun, split at a hyphen.
+    for (const char *verbo : {"interrogar-", "attender-", "tener-", "perder-", "assegnati-"}) EXPECT_TRUE(contiene(e, verbo, 5)) << verbo;
+}

@@ -38,6 +38,7 @@ TEST(GrammarDrills, FormAfterLoad)
     const Caso casi[] = {
         {"wordclass1", 63, 5, true, 27.75, 18, "Preposizione  e locuzione prep.", 0x0000FF00},
         {"wordclass8", 81, 10, false, 36, 20.25, "Preposizione e locuzione prep.", 0x0000C000},
+        {"wordclass7", 69, 10, false, 27.75, 20.25, "Preposizione e locuzione prep.", 0x0000FF00},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.drill);
@@ -86,6 +87,21 @@ TEST(GrammarDrills, EveryRoadOfEachChain)
          {{"Parte invariabile", Rosa}, {"Congiunzione", 0x00C0C0C0}, {"Subordinativa", 0x00C0C0FF}, {"Concessiva", 0x00FFC0FF}}, false},
         {"wordclass8", 27, 5, {{"det", 3}},
          {{"Parte invariabile", Rosa}, {"Congiunzione", 0x00C0C0C0}, {"Locuzione congiuntiva", 0x00FFFF00}}, false},
+        // prepositions
+        {"wordclass7", 4, 6, {{"det", 1}, {"sa", 2}},
+         {{"Parte invariabile", Rosa}, {"Preposizione", 0x0000FF00}, {"Propria", 0x00C0FFC0}, {"articolata", 0x0000C0C0}}, false},
+        {"wordclass7", 25, 9, {{"det", 1}, {"sa", 1}},
+         {{"Parte invariabile", Rosa}, {"Preposizione", 0x0000FF00}, {"Propria", 0x00C0FFC0}, {"semplice", 0x00C0FFFF}}, false},
+        {"wordclass7", 4, 8, {{"det", 2}, {"pcf", 3}},
+         {{"Parte invariabile", Rosa}, {"Preposizione", 0x0000FF00}, {"Impropria", 0x00C0C0FF}, {"participio", 0x000080FF}}, false},
+        {"wordclass7", 23, 1, {{"det", 2}, {"pcf", 2}},
+         {{"Parte invariabile", Rosa}, {"Preposizione", 0x0000FF00}, {"Impropria", 0x00C0C0FF}, {"aggettivo ", 0x0080C0FF}}, false},
+        {"wordclass7", 25, 3, {{"det", 2}, {"pcf", 1}},
+         {{"Parte invariabile", Rosa}, {"Preposizione", 0x0000FF00}, {"Impropria", 0x00C0C0FF}, {"avverbio", 0x00C0E0FF}}, false},
+        {"wordclass7", 25, 5, {{"det", 3}},
+         {{"Parte invariabile", Rosa}, {"Preposizione", 0x0000FF00}, {"Locuzione prepositiva", 0x00FF8080}}, false},
+        {"wordclass7", 23, 6, {{"det", 3}}, // its stray simple-or-articulated value is never asked
+         {{"Parte invariabile", Rosa}, {"Preposizione", 0x0000FF00}, {"Locuzione prepositiva", 0x00FF8080}}, false},
     };
     for (const Strada &s : strade) {
         SCOPED_TRACE(QStringLiteral("%1 row %2 word %3").arg(QLatin1String(s.drill)).arg(s.riga).arg(s.parola).toStdString());
@@ -94,7 +110,7 @@ TEST(GrammarDrills, EveryRoadOfEachChain)
         while (a.cursore() < s.parola) a.parola();
         const int classe = a.classe();
         a.parte();
-        a.d.click("Com", classe);
+        a.clic("Com", classe);
         const QString tempo = a.d.text("MOSTRATEMPO");
         a.d.advance(30);
         for (size_t i = 0; i < s.clic.size(); ++i) {
@@ -142,6 +158,9 @@ TEST(GrammarDrills, AWrongFurtherStepCountsUnderTheDrillsClass)
         {"wordclass8", 13, 4, {}, {"det", 2}, 8},
         {"wordclass8", 14, 3, {{"det", 2}}, {"CbSubordinativa", 5}, 8}, // "consecutiva" is never right
         {"wordclass8", 1, 3, {{"det", 2}}, {"CbSubordinativa", 8}, 8},  // nor "comparativa"
+        {"wordclass7", 25, 3, {}, {"det", 1}, 7},
+        {"wordclass7", 4, 6, {{"det", 1}}, {"sa", 1}, 7},
+        {"wordclass7", 4, 8, {{"det", 2}}, {"pcf", 1}, 7},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.drill);
@@ -150,7 +169,7 @@ TEST(GrammarDrills, AWrongFurtherStepCountsUnderTheDrillsClass)
         while (a.cursore() < c.parola) a.parola();
         const int classe = a.classe();
         a.parte();
-        a.d.click("Com", classe);
+        a.clic("Com", classe);
         for (const auto &[r, i] : c.prima) a.d.click(r, i);
         const int etichette = gui([] { return m().passo; });
         a.d.click(c.sbagliato.first, c.sbagliato.second);
@@ -171,6 +190,7 @@ TEST(GrammarDrills, SingleClassModeVisitsOnlyTheDrillsWords)
     const Caso casi[] = {
         {"wordclass1", 20, {1, 4, 11, 16, 19}},
         {"wordclass8", 27, {5}},
+        {"wordclass7", 25, {3, 5, 9, 11, 13}},
         {"wordclass8", 23, {1, 5, 10, 13, 14, 19}}, // six conjunctions
     };
     for (const Caso &c : casi) {
