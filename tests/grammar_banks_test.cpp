@@ -288,3 +288,69 @@ TEST(GrammarBanks, Wordclass7)
     // A verb and its attached pronoun, split at a hyphen.
     for (const char *verbo : {"interrogar-", "attender-", "tener-", "perder-", "assegnati-"}) EXPECT_TRUE(contiene(e, verbo, 5)) << verbo;
 }
+
+TEST(GrammarBanks, Wordclass2)
+{
+    const Esercizio &e = grammar::wordclass2();
+    ASSERT_EQ(e.banca->frasi.size(), 26u);
+    const Cifre c = cifre(e);
+    EXPECT_EQ(c.parole, 424);
+    EXPECT_EQ(c.piuCorta, 8);
+    EXPECT_EQ(c.piuLunga, 22);
+    EXPECT_EQ(c.classi, (std::map<int, int>{{1, 64}, {2, 141}, {3, 54}, {4, 14}, {5, 52}, {6, 9}, {7, 81}, {8, 9}}));
+    EXPECT_EQ(c.bersagliMin, 3);
+    EXPECT_EQ(c.bersagliMax, 8);
+    for (int n : {9, 10, 15, 19}) EXPECT_EQ(e.banca->frasi[n].parole, 22) << n;
+    EXPECT_EQ(e.banca->frasi[20].parole, 8);
+    // Each attribute's values, and the kinds that bind the others.
+    std::map<int, int> tipo, animato, genere, numero, propriMaschili, collettiviAnimati;
+    for (const auto &[t, quanti] : c.valori) {
+        tipo[t[0]] += quanti;
+        animato[t[1]] += quanti;
+        genere[t[2]] += quanti;
+        numero[t[3]] += quanti;
+        if (t[0] == 2) {
+            EXPECT_EQ(t[1], 2);
+            EXPECT_EQ(t[3], 1);
+            propriMaschili[t[2]] += quanti;
+        }
+        if (t[0] == 3) {
+            EXPECT_EQ(t[3], 1);
+            collettiviAnimati[t[1]] += quanti;
+        }
+    }
+    EXPECT_EQ(tipo, (std::map<int, int>{{1, 115}, {2, 11}, {3, 15}}));
+    EXPECT_EQ(animato, (std::map<int, int>{{1, 88}, {2, 53}}));
+    EXPECT_EQ(genere, (std::map<int, int>{{1, 83}, {2, 58}}));
+    EXPECT_EQ(numero, (std::map<int, int>{{1, 101}, {2, 40}}));
+    EXPECT_EQ(propriMaschili, (std::map<int, int>{{1, 9}, {2, 2}}));
+    EXPECT_EQ(collettiviAnimati, (std::map<int, int>{{1, 5}, {2, 10}}));
+    int perUnBianco = 0;
+    for (int n = 0; n < 26; ++n)
+        for (int k = 1; k <= e.banca->frasi[n].parole; ++k) {
+            const QString t = testo(e, n, k);
+            EXPECT_GE(t.size(), 1);
+            EXPECT_LE(t.size(), 30);
+            perUnBianco += t.startsWith(' ') && !t.startsWith("  ");
+            // No group of words is a noun.
+            if (e.banca->frasi[n].celle[k - 1].classe == 2) {
+                EXPECT_FALSE(t.trimmed().contains(' ')) << t.toStdString();
+            }
+        }
+    EXPECT_EQ(perUnBianco, 6);
+
+    comeCitata(e, 0, {{" Le  ", 1}, {" nubi ", 2, {1, 1, 2, 2}}, {" sul ", 7}, {"mare", 2, {1, 1, 1, 1}}, {"sembrano  ", 5}, {"delle", 1},
+                      {"isolette", 2, {1, 1, 2, 2}}, {"divise", 5}, {"dalla  ", 7}, {"luce.", 2, {1, 1, 2, 1}}});
+    comeCitata(e, 20, {{"Un   ", 1}, {"colonnato  ", 2, {3, 1, 1, 1}}, {"circondava ", 5}, {"da ", 7}, {"tre ", 3}, {"parti ", 2, {1, 1, 2, 2}},
+                       {"la  ", 1}, {"piazza.   ", 2, {1, 1, 2, 1}}});
+    comeCitata(e, 22, {{"Per   ", 7}, {"il  ", 1}, {"compleanno   ", 2, {1, 1, 1, 1}}, {"del  ", 7}, {"fratellino", 2, {1, 2, 1, 1}}, {"di  ", 7},
+                       {"Mauro ", 2, {2, 2, 1, 1}}, {"e  ", 8}, {"Giovanna    ", 2, {2, 2, 2, 1}}, {"i ", 1}, {"genitori   ", 2, {1, 2, 1, 2}},
+                       {"inviteranno    ", 5}, {"tutta    ", 3}, {"la    ", 1}, {"parentela.  ", 2, {3, 2, 2, 1}}});
+    comeCitata(e, 9, {{"Quando ", 8}, {"il  ", 1}, {"centrattacco  ", 2, {1, 2, 1, 1}}, {"della", 7}, {"squadra", 2, {3, 2, 2, 1}},
+                      {"avversaria", 3}, {"con", 7}, {"un   ", 1}, {"tiro ", 2, {1, 1, 1, 1}}, {"calcolato ", 3}, {"mandò", 5}, {"la ", 1},
+                      {"palla", 2, {1, 1, 2, 1}}, {"in", 7}, {"rete,  ", 2, {1, 1, 2, 1}}, {"una  ", 1}, {"marea ", 2, {3, 2, 2, 1}},
+                      {"di", 7}, {"tifosi ", 2, {1, 2, 1, 2}}, {"esplose", 5}, {"sugli   ", 7}, {"spalti.   ", 2, {1, 1, 1, 2}}});
+    EXPECT_EQ(testo(e, 5, 1), "Luigi,    ");
+    EXPECT_EQ(testo(e, 5, 2), "padre  ");
+    EXPECT_EQ(e.banca->frasi[5].celle[1].classe, 2);
+}

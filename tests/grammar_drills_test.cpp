@@ -39,6 +39,7 @@ TEST(GrammarDrills, FormAfterLoad)
         {"wordclass1", 63, 5, true, 27.75, 18, "Preposizione  e locuzione prep.", 0x0000FF00},
         {"wordclass8", 81, 10, false, 36, 20.25, "Preposizione e locuzione prep.", 0x0000C000},
         {"wordclass7", 69, 10, false, 27.75, 20.25, "Preposizione e locuzione prep.", 0x0000FF00},
+        {"wordclass2", 66, 6, true, 27.75, 18, "Preposizione  e locuzione prep.", 0x0000FF00},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.drill);
@@ -80,6 +81,19 @@ TEST(GrammarDrills, EveryRoadOfEachChain)
          {{"Parte variabile", Giallo}, {"Articolo", 0x00C0E0FF}, {"partitivo", 0x00628CAE}, {"Maschile", 0x00FFFF00}, {"Singolare", 0x00FFFFFF}}, true},
         {"wordclass1", 20, 4, {{"art", 2}, {"Masfem", 2}, {"Singplu", 1}},
          {{"Parte variabile", Giallo}, {"Articolo", 0x00C0E0FF}, {"indeterminativo", 0x00C0FFFF}, {"Femminile", 0x00A9AAE4}, {"Singolare", 0x00FFFFFF}}, true},
+        // nouns: common, proper and collective
+        {"wordclass2", 0, 4, {{"art", 1}, {"Masfem", 1}, {"Singplu", 1}, {"xy", 1}},
+         {{"Parte variabile", Giallo}, {"Nome", 0x0080C0FF}, {"Comune", 0x00C0FFC0}, {"Inanimato (cosa)", 0x00808080},
+          {"Maschile", 0x00C0C000}, {"Singolare", 0x00FFFFFF}}, true},
+        {"wordclass2", 22, 7, {{"art", 2}, {"Masfem", 2}, {"Singplu", 1}, {"xy", 1}},
+         {{"Parte variabile", Giallo}, {"Nome", 0x0080C0FF}, {"Proprio", 0x00C0FFFF}, {"Animato (persona)", 0x0000FF00},
+          {"Maschile", 0x00C0C000}, {"Singolare", 0x00FFFFFF}}, true},
+        {"wordclass2", 22, 15, {{"art", 3}, {"Masfem", 2}, {"Singplu", 2}, {"xy", 1}},
+         {{"Parte variabile", Giallo}, {"Nome", 0x0080C0FF}, {"Colettivo", 0x00628CAE}, {"Animato (persona)", 0x0000FF00},
+          {"Femminile", 0x00C0C0FF}, {"Singolare", 0x00FFFFFF}}, true},
+        {"wordclass2", 9, 19, {{"art", 1}, {"Masfem", 2}, {"Singplu", 1}, {"xy", 2}},
+         {{"Parte variabile", Giallo}, {"Nome", 0x0080C0FF}, {"Comune", 0x00C0FFC0}, {"Animato (persona)", 0x0000FF00},
+          {"Maschile", 0x00C0C000}, {"Plurale", 0x00FF80FF}}, true},
         // conjunctions
         {"wordclass8", 13, 4, {{"det", 1}, {"CbCoordinativa", 2}},
          {{"Parte invariabile", Rosa}, {"Congiunzione", 0x00C0C0C0}, {"Coordinativa", 0x00C0FFFF}, {"Disgiuntiva", 0x00FFC0C0}}, false},
@@ -155,6 +169,8 @@ TEST(GrammarDrills, AWrongFurtherStepCountsUnderTheDrillsClass)
         int categoria;
     };
     const Caso casi[] = {
+        {"wordclass2", 0, 2, {}, {"art", 2}, 2},
+        {"wordclass2", 0, 2, {{"art", 1}, {"Masfem", 1}}, {"Singplu", 1}, 2},
         {"wordclass8", 13, 4, {}, {"det", 2}, 8},
         {"wordclass8", 14, 3, {{"det", 2}}, {"CbSubordinativa", 5}, 8}, // "consecutiva" is never right
         {"wordclass8", 1, 3, {{"det", 2}}, {"CbSubordinativa", 8}, 8},  // nor "comparativa"
@@ -190,6 +206,9 @@ TEST(GrammarDrills, SingleClassModeVisitsOnlyTheDrillsWords)
     const Caso casi[] = {
         {"wordclass1", 20, {1, 4, 11, 16, 19}},
         {"wordclass8", 27, {5}},
+        {"wordclass2", 5, {1, 2, 5, 13, 15, 17}},
+        {"wordclass2", 20, {2, 6, 8}},
+        {"wordclass2", 9, {3, 5, 9, 13, 15, 17, 19, 22}},
         {"wordclass7", 25, {3, 5, 9, 11, 13}},
         {"wordclass8", 23, {1, 5, 10, 13, 14, 19}}, // six conjunctions
     };
