@@ -180,7 +180,7 @@ TEST(GrammarBanks, Wordclass1)
     ASSERT_EQ(e.banca->frasi.size(), 32u);
     const Cifre c = cifre(e);
     EXPECT_EQ(c.parole, 582);
-    EXPECT_GE(c.piuCorta, 9);
+    EXPECT_EQ(c.piuCorta, 9);
     EXPECT_EQ(c.piuLunga, 22);
     EXPECT_EQ(c.lunghe, 9);
     EXPECT_EQ(c.classi, (std::map<int, int>{{1, 126}, {2, 169}, {3, 56}, {4, 29}, {5, 85}, {6, 16}, {7, 66}, {8, 35}}));
