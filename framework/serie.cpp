@@ -47,6 +47,8 @@ bool nuovoRecord(double tempo, double temporecord) { return tempo < temporecord;
 
 double tempoDaRegistrare(double tempo) { return tk::cutTenths(tempo); }
 
+int percentuale(int sbagli, int risposte) { return risposte > 0 ? sbagli * 100 / risposte : 0; }
+
 QString testoRecord(double temporecord, bool decimi)
 {
     const double mostrato = decimi ? temporecord : tk::roundHalfEven(temporecord);

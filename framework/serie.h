@@ -41,6 +41,9 @@ void conta(int &tally);
 bool nuovoRecord(double tempo, double temporecord);
 // What is kept of a series time that beats the record: seconds cut to tenths.
 double tempoDaRegistrare(double tempo);
+// Whole per cent of wrong answers among the judged ones (0 before the first).
+int percentuale(int sbagli, int risposte);
+
 // The text of the best time: whole seconds (tenths halved to even) or tenths as kept.
 QString testoRecord(double temporecord, bool decimi);
 

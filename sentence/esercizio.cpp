@@ -1,5 +1,7 @@
 #include "esercizio.h"
 
+#include "framework/serie.h"
+
 namespace sentence {
 
 namespace {
@@ -75,6 +77,6 @@ const Esercizio *esercizio(const QString &nome)
 
 bool secondaRigaVisibile(const QString &riga, int minima) { return minima == 0 || riga.size() >= minima; }
 
-int percentuale(int sbagli, int risposte) { return risposte > 0 ? sbagli * 100 / risposte : 0; }
+int percentuale(int sbagli, int risposte) { return serie::percentuale(sbagli, risposte); }
 
 } // namespace sentence

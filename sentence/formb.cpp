@@ -3,17 +3,16 @@
 #include "modulo1.h"
 
 #include "framework/audio.h"
-#include "framework/classificaform.h"
 #include "framework/formaiuto.h"
-#include "framework/frm_errori.h"
 #include "framework/iniziale.h"
 #include "framework/quadro.h"
 #include "framework/ridimschermo.h"
 #include "framework/serie.h"
+#include "framework/statistiche.h"
 
 #include "toolkit/events.h"
-#include "toolkit/numtext.h"
 #include "toolkit/program.h"
+#include "toolkit/numtext.h"
 #include "toolkit/services.h"
 
 #include <cmath>
@@ -29,12 +28,6 @@ constexpr int TentativiMassimi = 10000;
 
 // The clock that series and session times are measured on.
 float adesso() { return tk::services().steadyTimer(); }
-
-// Whole seconds since the first VIA of the run.
-QString secondiDallInizio(const Modulo1 &m)
-{
-    return tk::str(static_cast<long long>(std::floor(tk::elapsedSeconds(m.iniziosessione, adesso()))));
-}
 
 } // namespace
 
@@ -152,14 +145,14 @@ void FormB::Com_Click(int indice)
         flash(QStringLiteral("BENE!!!"));
         aggiornastatistiche();
         m.cursore += 1;
-        ctl("MOSTRATEMPO").setCaption(secondiDallInizio(m));
+        ctl("MOSTRATEMPO").setCaption(statistiche::secondiDa(m.iniziosessione));
         const int n = m.numerofrase;
         if (m.cursore > m.codici[n][0]) {
             flash(QStringLiteral("BENE!!!"));
             audio::suona("premivia");
             ctl("gratifica").setCaption(QStringLiteral("COMPLETATA"));
             ctl("AVVISO").setCaption(m.esercizio->completata);
-            ctl("MOSTRATEMPO").setCaption(secondiDallInizio(m));
+            ctl("MOSTRATEMPO").setCaption(statistiche::secondiDa(m.iniziosessione));
             abilitaCategorie(false);
             ctl("VIA").setVisible(true);
         } else {
@@ -190,46 +183,20 @@ void FormB::flash(const QString &messaggio)
     abilitaCategorie(true);
 }
 
-void FormB::aggiornastatistiche()
-{
-    Modulo1 &m = modulo1();
-    serie::Risultati &s = serie::risultati();
-    s.risposte += 1;
-    ctl("Lrisposte").setCaption(tk::str(s.risposte));
-    ctl("Lpercentuale").setCaption(tk::str(percentuale(s.sbagli, s.risposte)));
-    ctl("Lerrori").setCaption(tk::str(s.sbagli));
-    if (s.risposte >= m.lunghezzaserie) classifica(s.sbagli);
-}
+void FormB::aggiornastatistiche() { statistiche::aggiornastatistiche(*this, modulo1().lunghezzaserie); }
 
-void FormB::classifica(int errori)
-{
-    serie::risultati().giudizio = serie::giudizio(errori);
-    tk::form<classificaform>().showModal(this);
-}
+void FormB::classifica(int errori) { statistiche::classifica(*this, errori); }
 
-void FormB::Command8_Click()
-{
-    FRM_ERRORI &f = tk::form<FRM_ERRORI>();
-    f.show();
-    const Modulo1 &m = modulo1();
-    for (int i = 1; i <= 16; ++i) {
-        const int n = m.erroricategoria[i];
-        f.ctl("RR", i).setCaption(n == 0 ? QString() : tk::str(n));
-    }
-}
+void FormB::Command8_Click() { statistiche::mostraerrori(modulo1().erroricategoria); }
 
 void FormB::comaiuto_Click() { tk::form<Formaiuto>().show(); }
 
-void FormB::FINE_Click()
-{
-    audio::suona("congafine");
-    tk::endProgram();
-}
+void FormB::FINE_Click() { statistiche::fine(); }
 
 void FormB::Timer1_Timer()
 {
     const Modulo1 &m = modulo1();
-    if (m.avviato) ctl("Lbclock").setCaption(secondiDallInizio(m));
+    statistiche::orologio(*this, m.avviato, m.iniziosessione);
 }
 
 } // namespace sentence

@@ -1,0 +1,11 @@
+#include "drills.h"
+
+namespace grammar {
+
+const std::vector<const Esercizio *> &drills()
+{
+    static const std::vector<const Esercizio *> tutti = {&wordclass1(), &wordclass2(), &wordclass7(), &wordclass8()};
+    return tutti;
+}
+
+} // namespace grammar

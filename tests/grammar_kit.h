@@ -1,0 +1,91 @@
+#pragma once
+// A pupil at a grammar drill form: draws a chosen row, answers the word under
+// analysis right (the chain its bank gives it) or as told, and reads the state.
+#include "framework/serie.h"
+#include "grammar/esercizio.h"
+#include "grammar/formb.h"
+#include "grammar/modulo1.h"
+#include "testkit/driver.h"
+#include "toolkit/program.h"
+
+#include <gtest/gtest.h>
+
+namespace grammarkit {
+
+using testkit::gui;
+
+constexpr tk::Colour Sfondo = 0x0091C691, DaFare = 0x00004000, Fatta = tk::ButtonText;
+const QString Completata = QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire.");
+
+inline grammar::Modulo1 &m() { return grammar::modulo1(); }
+inline testkit::Options alle(double secondi)
+{
+    testkit::Options o;
+    o.timeOfDay = secondi;
+    return o;
+}
+
+struct Alunno {
+    // modo: 0 "analisi completa", 1 the single-class button, -1 the start form's timer.
+    explicit Alunno(const QString &drill, int modo = 0, testkit::Options o = {}) : d(drill, o)
+    {
+        if (modo < 0) d.advance(10);
+        else d.click(modo == 1 ? "Command2" : "Command1");
+    }
+    // The program without its start: the test starts a drill of its own.
+    struct SenzaAvvio {};
+    Alunno(SenzaAvvio, const QString &programma) : d(programma, senzaAvvio()) {}
+    static testkit::Options senzaAvvio()
+    {
+        testkit::Options o;
+        o.start = false;
+        return o;
+    }
+
+    const grammar::Esercizio &e() { return *gui([] { return m().esercizio; }); }
+    void via(int riga)
+    {
+        const int totale = gui([] { return m().totalefrasi; });
+        gui([&] { d.fake().script.push_back((riga + 0.5) / totale); });
+        d.click("VIA");
+    }
+    int cursore() { return gui([] { return m().cursore; }); }
+    int classe() { return gui([] { return m().codici[m().numerofrase][m().cursore]; }); }
+    int valore(const QString &riga) { return gui([&] { return e().banca->valore(m().numerofrase, m().cursore, riga); }); }
+    int risposte() { return gui([] { return serie::risultati().risposte; }); }
+    int errori(int categoria) { return gui([=] { return m().erroricategoria[categoria]; }); }
+
+    // A click that passes the results chart if it opens.
+    void clic(const QString &controllo, int indice = -1)
+    {
+        d.click(controllo, indice);
+        if (d.activeForm() == "classificaform") d.click("Command1");
+    }
+    void parte() { clic(classe() <= 5 ? "Com10" : "Com11"); }
+    // The word under analysis, right from its part to its last step.
+    void parola()
+    {
+        const int c = classe();
+        parte();
+        clic("Com", c);
+        if (c != e().classeobiettivo) return;
+        QString riga = e().primaRiga;
+        while (!riga.isEmpty()) {
+            const int v = valore(riga);
+            const int n = gui([] { return m().numerofrase; }), k = cursore();
+            const QString prossima = gui([&] { return grammar::destinazione(e(), *e().riga(riga), v, n, k).riga; });
+            clic(riga, v);
+            riga = prossima;
+        }
+    }
+    // Every word asked in the row on screen, right, until it is complete.
+    void frase()
+    {
+        for (int i = 0; i < 22 && !d.visible("VIA"); ++i) parola();
+        ASSERT_TRUE(d.visible("VIA"));
+    }
+
+    testkit::Driver d;
+};
+
+} // namespace grammarkit
