@@ -87,16 +87,16 @@ QStringList esplicite()
            vuote(6);
 }
 
-QStringList misure()
+QStringList misure(int fattore)
 {
     return vuote(3) + QStringList{sp(37),
                                   "Per ogni passo che l'omino fa in DISCESA,",
-                                  " il numero viene moltiplicato per 10:  ",
+                                  QStringLiteral(" il numero viene moltiplicato per %1:  ").arg(fattore),
                                   "l'omino ingrossa e anche il numero diventa più grande.",
                                   "",
                                   sp(6),
                                   "Per ogni passo che l'omino fa in SALITA; ",
-                                  "il numero viene diviso per 10: ",
+                                  QStringLiteral("il numero viene diviso per %1: ").arg(fattore),
                                   " l'omino rimpicciolisce e anche il numero diventa più piccolo."} +
            vuote(2) + QStringList{"Attento a contare i gradini! Devi considerare che un gradino ",
                                   "è dato dalla parte verticale, detta alzata, colore blu nel disegno. "};
@@ -136,5 +136,5 @@ aiuto::aiuto() : tk::Form(QStringLiteral(":/framework/aiuto.json"))
 void aiuto::Form_Activate()
 {
     cls();
-    for (const QString &riga : testiaiuto::misure()) print(riga);
+    for (const QString &riga : testiaiuto::misure(quadro::drill().fattorepasso)) print(riga);
 }

@@ -29,5 +29,6 @@ QStringList coordinateGrammatica();
 QStringList coordinatePeriodo();
 QStringList soggettive();
 QStringList esplicite();
-QStringList misure();
+// The measures reminder for a scale whose steps multiply or divide by `fattore`.
+QStringList misure(int fattore = 10);
 } // namespace testiaiuto

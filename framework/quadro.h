@@ -45,6 +45,7 @@ const Versione &corrente();
 struct Drill {
     std::function<tk::Form &()> formB;  // the drill form: start form's hand-over, errors form's row names
     std::function<void(int)> modalita;  // the start form's mode buttons
+    int fattorepasso = 10;              // the measures help: the factor per step of the scale
 };
 Drill &drill();
 

@@ -107,6 +107,22 @@ QJsonArray applyChanges(const QJsonArray &list, const QJsonObject &changes, QSet
     return out;
 }
 
+// Drops the named controls from a list and from their children; `used` collects the names found.
+QJsonArray removeControls(const QJsonArray &list, const QSet<QString> &names, QSet<QString> &used)
+{
+    QJsonArray out;
+    for (const QJsonValue &v : list) {
+        QJsonObject o = v.toObject();
+        if (names.contains(o["name"].toString())) {
+            used.insert(o["name"].toString());
+            continue;
+        }
+        if (o.contains("children")) o["children"] = removeControls(o["children"].toArray(), names, used);
+        out.append(o);
+    }
+    return out;
+}
+
 } // namespace
 
 QJsonObject readDesign(const QString &path)
@@ -117,13 +133,20 @@ QJsonObject readDesign(const QString &path)
     if (basePath == path) broken(path, QStringLiteral("is its own base"));
     QJsonObject out = readDesign(basePath);
     for (auto it = d.begin(); it != d.end(); ++it)
-        if (it.key() != "base" && it.key() != "change" && it.key() != "add") out[it.key()] = it.value();
+        if (it.key() != "base" && it.key() != "change" && it.key() != "add" && it.key() != "remove") out[it.key()] = it.value();
     if (d.contains("change")) {
         const QJsonObject changes = d["change"].toObject();
         QSet<QString> used;
         out["controls"] = applyChanges(out["controls"].toArray(), changes, used);
         for (auto it = changes.begin(); it != changes.end(); ++it)
             if (!used.contains(it.key())) broken(path, QStringLiteral("changes %1, which %2 does not have").arg(it.key(), basePath));
+    }
+    if (d.contains("remove")) {
+        QSet<QString> names, used;
+        for (const QJsonValue &v : d["remove"].toArray()) names.insert(v.toString());
+        out["controls"] = removeControls(out["controls"].toArray(), names, used);
+        for (const QString &n : names)
+            if (!used.contains(n)) broken(path, QStringLiteral("removes %1, which %2 does not have").arg(n, basePath));
     }
     if (d.contains("add")) {
         QJsonArray controls = out["controls"].toArray();

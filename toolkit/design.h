@@ -10,10 +10,11 @@
 //   { "base": ":/framework/iniziale.json", "caption": "...",
 //     "change": { "Label7": {"name": "Label8", "caption": "( parte seconda)"},
 //                 "Com(3)": {"caption": "ALTRO", "backColor": "&H000000FF&"} },
-//     "add": [ { "kind": "Label", ... } ] }
+//     "add": [ { "kind": "Label", ... } ], "remove": [ "Label9" ] }
 // Top-level keys replace the base's; "change" merges properties into the control
 // of that name (every element of an array) or into one element "Name(i)", also
-// inside frames; "add" appends controls. A change to a control the base lacks
+// inside frames; "add" appends controls; "remove" drops the named controls (every
+// element of an array), also inside frames. A change to a control the base lacks
 // is a programming error.
 #include <QJsonObject>
 #include <QString>
