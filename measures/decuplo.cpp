@@ -1,6 +1,7 @@
 #include "decuplo.h"
 
 #include "numeroesatto.h"
+#include "pausa.h"
 #include "tasti.h"
 
 #include "framework/audio.h"
@@ -20,19 +21,8 @@ constexpr tk::Colour Grigio = 0x00E0E0E0;
 constexpr tk::Colour Violetto = 0x00FFC0FF;
 constexpr tk::Colour Rosso = 0x00C0C0FF;
 
-double adesso() { return tk::services().timer(); }
-
-// Clears the flag however the pause ends, also when the program ends inside it.
-class Alzato {
-public:
-    explicit Alzato(bool &f) : m_f(f) { m_f = true; }
-    ~Alzato() { m_f = false; }
-    Alzato(const Alzato &) = delete;
-    Alzato &operator=(const Alzato &) = delete;
-
-private:
-    bool &m_f;
-};
+using numeri::adesso;
+using numeri::intero;
 
 measures::NumeroEsatto risultato(const Domanda &d)
 {
@@ -89,10 +79,10 @@ double Domanda::risultatoinverso() const { return moltiplica ? valoredato() / fa
 Domanda estrai(tk::Services &s, const Livello &l)
 {
     Domanda d;
-    d.moltiplica = int(std::floor(s.rnd() * 2)) == 1;
-    d.intero = std::int64_t(std::floor(s.rnd() * l.massimonumero));
-    d.decimali = int(std::floor(s.rnd() * l.potenzamassima));
-    d.potenza = int(std::floor(s.rnd() * l.potenzamassima + 1));
+    d.moltiplica = intero(s.rnd(), 2) == 1;
+    d.intero = intero(s.rnd(), l.massimonumero);
+    d.decimali = intero(s.rnd(), l.potenzamassima);
+    d.potenza = intero(s.rnd(), l.potenzamassima, 1);
     return d;
 }
 
@@ -223,12 +213,6 @@ void Form1::CbCanc_Click()
     ctl("Text3").setText(QString());
 }
 
-void Form1::pausa()
-{
-    Alzato a(m_pausa);
-    tk::wait(1.0, tk::During::Run);
-}
-
 void Form1::CbInvio_Click()
 {
     if (m_pausa) return;
@@ -249,7 +233,7 @@ void Form1::CbInvio_Click()
         }
         ctl("Label9").setCaption(QStringLiteral("BENE!"));
         audio::suonaesattobarra(QStringLiteral("esatto"));
-        pausa();
+        numeri::pausaViva(m_pausa, 1.0);
         ctl("Label9").setCaption(QString());
         Via_Click();
         return;
@@ -258,7 +242,7 @@ void Form1::CbInvio_Click()
     setBackColor(Rosso);
     ctl("Label9").setCaption(suggerimento(risposta, m.domanda));
     audio::suona(QStringLiteral("sbagliato1"));
-    pausa();
+    numeri::pausaViva(m_pausa, 1.0);
     setBackColor(Grigio);
     ctl("Text3").setText(QString());
 }

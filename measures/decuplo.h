@@ -81,7 +81,6 @@ public:
 
 private:
     void fineProva();
-    void pausa();
     void sfondo(tk::Colour c, bool ancheCornice);
     bool m_pausa = false; // a one-second pause runs: Invio, CANCELLA and the keys do nothing
 };

@@ -1,5 +1,7 @@
 #include "glifi.h"
 
+#include "pausa.h"
+
 #include "framework/audio.h"
 #include "framework/classificaform.h"
 #include "framework/ridimschermo.h"
@@ -36,7 +38,7 @@ const char *const Soluzioni[NumeroTipi][NumeroSerie] = {
     {"24", "1234", "12", "1235", "4", "2345", "24", "13", "125", "125", "1234"},
 };
 
-double adesso() { return tk::services().timer(); }
+using numeri::adesso;
 
 } // namespace
 
@@ -175,11 +177,11 @@ void Form1::VIA_Click()
     // No set and no kind twice in a test: a test asks at most ten of the eleven.
     tk::Services &s = tk::services();
     s.randomize(adesso());
-    do m.serie = int(std::floor(NumeroSerie * s.rnd()));
+    do m.serie = numeri::intero(s.rnd(), NumeroSerie);
     while (m.serieusate[std::size_t(m.serie)] != 0);
     m.serieusate[std::size_t(m.serie)] = 1;
     s.randomize(adesso());
-    do m.tipodomanda = int(std::floor(s.rnd() * NumeroTipi)) + 1;
+    do m.tipodomanda = numeri::intero(s.rnd(), NumeroTipi, 1);
     while (m.tipiusati[std::size_t(m.tipodomanda)] != 0);
     m.tipiusati[std::size_t(m.tipodomanda)] = 1;
 

@@ -1,5 +1,7 @@
 #include "operazioni.h"
 
+#include "pausa.h"
+
 #include "framework/audio.h"
 #include "framework/classificaform.h"
 #include "framework/ridimschermo.h"
@@ -19,21 +21,10 @@ constexpr tk::Colour Grigio = 0x00E0E0E0;
 constexpr tk::Colour Rosso = 0x00C0C0FF;
 const QString Clicca = QStringLiteral("CLICCA ORA SU");
 
-double adesso() { return tk::services().timer(); }
-int intero(double r, int n, int da) { return int(std::floor(r * n + da)); }
+using numeri::adesso;
+using numeri::intero;
+
 bool segno(int indice) { return indice % 4 == 1; }
-
-// Clears the flag however the pause ends, also when the program ends inside it.
-class Pausa {
-public:
-    explicit Pausa(bool &f) : m_f(f) { m_f = true; }
-    ~Pausa() { m_f = false; }
-    Pausa(const Pausa &) = delete;
-    Pausa &operator=(const Pausa &) = delete;
-
-private:
-    bool &m_f;
-};
 
 } // namespace
 
@@ -237,10 +228,7 @@ void Form1::tasto_Click(int Index)
     if (giusto(m.termine, Index)) {
         ctl("Label4").setCaption(QStringLiteral("BENE!!!"));
         audio::suonaesattobarra(QStringLiteral("esatto"));
-        {
-            Pausa p(m_pausa);
-            tk::wait(1.0, tk::During::Run);
-        }
+        numeri::pausaViva(m_pausa, 1.0);
         ctl("Label4").setCaption(QStringLiteral(" "));
         ++m.domandefatte;
         via_Click();
@@ -253,10 +241,7 @@ void Form1::tasto_Click(int Index)
     ctl("Label10").setCaption(QStringLiteral("domande = ") + tk::str(m.domandefatte));
     tk::services().beep();
     setBackColor(Rosso);
-    {
-        Pausa p(m_pausa);
-        tk::wait(1.0, tk::During::Run);
-    }
+    numeri::pausaViva(m_pausa, 1.0);
     ctl("Label4").setCaption(QStringLiteral(" "));
     setBackColor(Grigio);
 }

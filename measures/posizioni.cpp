@@ -1,5 +1,7 @@
 #include "posizioni.h"
 
+#include "pausa.h"
+
 #include "framework/audio.h"
 #include "framework/ridimschermo.h"
 #include "toolkit/events.h"
@@ -17,10 +19,7 @@ constexpr tk::Colour Grigio = 0x00E0E0E0;
 constexpr tk::Colour Rosso = 0x00C0C0FF;
 const QString Invito = QStringLiteral("clicca sul tasto VIA per partire");
 
-double adesso() { return tk::services().timer(); }
-
-// A uniform draw of 0 .. n-1 after the generator has been seeded from the clock.
-int estrai(double r, int n, int da) { return int(std::floor(r * n + da)); }
+using numeri::adesso;
 
 } // namespace
 
@@ -109,13 +108,13 @@ void Form1::via_Click()
     tk::Services &s = tk::services();
     s.randomize(adesso());
     for (std::size_t i = 0; i < posti().size(); ++i) {
-        const int cifra = i == 0 ? estrai(s.rnd(), 9, 1) : estrai(s.rnd(), 10, 0);
+        const int cifra = i == 0 ? numeri::intero(s.rnd(), 9, 1) : numeri::intero(s.rnd(), 10, 0);
         ctl(QString::fromUtf8(posti()[i].casella)).setCaption(tk::str(cifra));
     }
     // Never the place just asked, also across tests.
     do {
         s.randomize(adesso());
-        m.postochiesto = estrai(s.rnd(), 7, 1);
+        m.postochiesto = numeri::intero(s.rnd(), 7, 1);
     } while (m.postochiesto == m.postoprecedente);
     m.postoprecedente = m.postochiesto;
     ctl("gratificazione").setCaption(QString());
