@@ -17,9 +17,8 @@ namespace decuplo {
 
 namespace {
 
-constexpr tk::Colour Grigio = 0x00E0E0E0;
+using numeri::Grigio;
 constexpr tk::Colour Violetto = 0x00FFC0FF;
-constexpr tk::Colour Rosso = 0x00C0C0FF;
 
 using numeri::adesso;
 using numeri::intero;
@@ -239,7 +238,7 @@ void Form1::CbInvio_Click()
         return;
     }
     m.inizioserie -= 8;
-    setBackColor(Rosso);
+    setBackColor(tk::LightRed);
     ctl("Label9").setCaption(suggerimento(risposta, m.domanda));
     audio::suona(QStringLiteral("sbagliato1"));
     numeri::pausaViva(m_pausa, 1.0);

@@ -19,7 +19,6 @@ namespace {
 
 constexpr tk::Colour Giallino = 0x00C0FFFF;
 constexpr tk::Colour Ciano = 0x00FFFF00;
-constexpr tk::Colour Verde = 0x00C0FFC0;
 constexpr tk::Colour Arancio = 0x00C0E0FF;
 
 // The right positions by kind (rows 1 to 11) and set (columns 0 to 10), as the
@@ -262,7 +261,7 @@ void Form1::flashsbagliato()
     setBackColor(Arancio);
     tk::wait(2.0, tk::During::Drop);
     ctl("gratifica").setCaption(QString());
-    setBackColor(Verde);
+    setBackColor(tk::LightGreen);
     ++m.domandefatte;
     ctl("LbDomande").setCaption(tk::str(m.domandefatte));
     ++m.numeroerrori;

@@ -17,8 +17,7 @@ namespace operazioni {
 
 namespace {
 
-constexpr tk::Colour Grigio = 0x00E0E0E0;
-constexpr tk::Colour Rosso = 0x00C0C0FF;
+using numeri::Grigio;
 const QString Clicca = QStringLiteral("CLICCA ORA SU");
 
 using numeri::adesso;
@@ -240,7 +239,7 @@ void Form1::tasto_Click(int Index)
     ctl("Label6").setCaption(QStringLiteral("errori = ") + tk::str(m.sbagli));
     ctl("Label10").setCaption(QStringLiteral("domande = ") + tk::str(m.domandefatte));
     tk::services().beep();
-    setBackColor(Rosso);
+    setBackColor(tk::LightRed);
     numeri::pausaViva(m_pausa, 1.0);
     ctl("Label4").setCaption(QStringLiteral(" "));
     setBackColor(Grigio);

@@ -1,8 +1,11 @@
 #pragma once
-// What the number drills share besides marks: the clock, the whole part of a
-// scaled draw, and a feedback pause that keeps the window live.
+// What the number drills share besides marks: their window grey, the clock, the
+// whole part of a scaled draw, and a feedback pause that keeps the window live.
+#include "toolkit/colour.h"
 
 namespace numeri {
+
+constexpr tk::Colour Grigio = 0x00E0E0E0; // the window between feedbacks
 
 // The clock: seconds since midnight.
 double adesso();

@@ -15,8 +15,7 @@ namespace posizioni {
 
 namespace {
 
-constexpr tk::Colour Grigio = 0x00E0E0E0;
-constexpr tk::Colour Rosso = 0x00C0C0FF;
+using numeri::Grigio;
 const QString Invito = QStringLiteral("clicca sul tasto VIA per partire");
 
 using numeri::adesso;
@@ -143,7 +142,7 @@ void Form1::casella_Click(int posto)
     for (const Posto &p : posti()) ctl(QString::fromUtf8(p.casella)).setVisible(false);
     ctl("gratificazione").setCaption(QStringLiteral("NO RIPROVA"));
     audio::suona(QStringLiteral("sbagliato1"));
-    setBackColor(Rosso);
+    setBackColor(tk::LightRed);
     m.inizioserie -= 3;
     // Frozen: nothing the pupil does meanwhile counts; the clock goes on.
     tk::wait(3.0, tk::During::Drop);
