@@ -11,6 +11,8 @@
 #include "toolkit/program.h"
 #include "toolkit/services.h"
 
+#include <algorithm>
+
 namespace measures::equivalenze {
 
 namespace {
@@ -87,7 +89,25 @@ void Form1::Form_Load()
     audio::suona(QStringLiteral("premivia"));
 }
 
-void Form1::Form_Resize() { ridimschermo::ridimensiona(); }
+void Form1::Form_Resize()
+{
+    ridimschermo::ridimensiona();
+    accostaEsponenti();
+}
+
+// An exponent sits just after its unit, whatever the unit's length, and inside the frame.
+void Form1::accostaEsponenti()
+{
+    if (!m_s.esponenti) return;
+    const double margine = ctl("frame1").width();
+    const auto accosta = [this, margine](const QString &esponente, const char *unita) {
+        const tk::Control &u = ctl(unita);
+        tk::Control &e = ctl(esponente);
+        e.setLeft(std::min(u.left() + u.width(), margine - e.width()));
+    };
+    accosta(etichettaPartenza(m_s), "zurireda");
+    accosta(etichettaArrivo(m_s), "arrivo");
+}
 
 void Form1::Via_Click()
 {
@@ -125,6 +145,7 @@ void Form1::Via_Click()
         ctl("Label7").setVisible(true);
         ctl("Label8").setVisible(true);
     }
+    accostaEsponenti();
     ctl("Label4").setCaption(QStringLiteral("Scrivi il numero risultante e concludi con il tasto INVIO."));
 }
 

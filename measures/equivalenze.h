@@ -47,6 +47,7 @@ private:
     void flashbravo();
     void flashsbagliato();
     void mostravoto();
+    void accostaEsponenti();
 
     const Scala &m_s;
 };

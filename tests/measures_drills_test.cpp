@@ -8,6 +8,8 @@
 #include "toolkit/program.h"
 
 #include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -180,6 +182,18 @@ TEST(MeasuresDrills, EveryProgramLoadsItsScaleFittedToTheScreen)
             EXPECT_NEAR(p[3], 4511 * ry, 1e-6);
             EXPECT_TRUE(gui([] { return tk::form<Form1>().ctl("Picture2").stretch; }));
             EXPECT_EQ(gui([] { return tk::form<Form1>().ctl("Picture2").picture; }), QString::fromUtf8(scala(c.nome)->immagine));
+            // The picture takes no clicks yet keeps its colours: the blue risers are what the help counts.
+            EXPECT_FALSE(d.enabled("Picture2"));
+            const bool blu = gui([] {
+                const QImage img = tk::form<Form1>().ctl("Picture2").widget()->grab().toImage();
+                for (int y = 0; y < img.height(); y += 2)
+                    for (int x = 0; x < img.width(); x += 2) {
+                        const QColor k = img.pixelColor(x, y);
+                        if (k.blue() > 200 && k.red() < 60 && k.green() < 60) return true;
+                    }
+                return false;
+            });
+            EXPECT_TRUE(blu);
             EXPECT_NEAR(geo("frame1")[2], c.frame1Largo * rx, 1e-6);
             EXPECT_NEAR(geo("Label1")[1], c.label1Alto * ry, 1e-6);
             EXPECT_NEAR(geo("zurireda")[0], c.zuriredaSinistra * rx, 1e-6);
@@ -236,6 +250,12 @@ TEST(MeasuresDrills, QuestionsOfEachScaleAndTheirExactResults)
             const Scala &s = *scala(c.nome);
             EXPECT_EQ(d.visible(etichettaPartenza(s)), c.espDa);
             EXPECT_EQ(d.visible(etichettaArrivo(s)), c.espA);
+            // The exponent follows its unit, however long the unit's name.
+            const auto fine = gui([] {
+                const tk::Control &u = tk::form<Form1>().ctl("zurireda");
+                return u.left() + u.width();
+            });
+            EXPECT_NEAR(gui([&s] { return tk::form<Form1>().ctl(etichettaPartenza(s)).left(); }), fine, 1e-6);
         }
         EXPECT_EQ(d.text("Label4"), DomandaTesto);
         EXPECT_FALSE(d.visible("Via"));

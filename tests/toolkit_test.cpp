@@ -253,6 +253,8 @@ TEST(Designs, AVersionChangesOnlyWhatItNames)
     EXPECT_TRUE(d.visible("Option3"));
     EXPECT_FALSE(d.visible("Option4")); // inside its frame
     EXPECT_EQ(d.text("Nuova"), "nuova");
+    EXPECT_FALSE(d.exists("Forma"));
+    EXPECT_TRUE(d.exists("Scritta"));
     EXPECT_EQ(gui([] { return tk::form<Versione>().caption(); }), "Versione");
 }
 

@@ -209,7 +209,19 @@ void Control::setEnabled(bool v)
         return;
     }
     if (!v) releaseFocus();
-    if (m_widget) m_widget->setEnabled(v);
+    applyEnabled();
+}
+
+void Control::applyEnabled()
+{
+    if (!m_widget) return;
+    // A disabled picture keeps its colours; it only lets clicks through to what lies under it.
+    if (m_kind == Kind::Image) {
+        m_widget->setEnabled(true);
+        m_widget->setAttribute(Qt::WA_TransparentForMouseEvents, !m_enabled);
+        return;
+    }
+    m_widget->setEnabled(m_enabled);
 }
 
 void Control::setBackColor(Colour c)
@@ -474,7 +486,7 @@ void Control::build(QWidget *surface, Control *container)
         static_cast<QAbstractButton *>(w)->setChecked(m_value);
         m_settingValue = false;
     }
-    w->setEnabled(m_enabled);
+    applyEnabled();
     w->setVisible(m_visible);
 }
 

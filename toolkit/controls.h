@@ -146,6 +146,7 @@ public:
     void applyCaption();
     void autoSizeToText();
     void applyButtonText(); // the caption, wrapped to the button's width
+    void applyEnabled();
 
 private:
     friend class Form;
