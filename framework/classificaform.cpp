@@ -105,3 +105,9 @@ void classificaform::prosegui()
     }
     unload();
 }
+
+void classifica(tk::Form &proprietario, int errori)
+{
+    serie::risultati().giudizio = serie::giudizio(errori);
+    tk::form<classificaform>().showModal(&proprietario);
+}

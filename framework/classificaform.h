@@ -15,3 +15,7 @@ public:
 private:
     void prosegui();
 };
+
+// Grades a series by its wrong answers and shows the chart modally over the
+// drill's form; returns once "PROSEGUI" has closed it.
+void classifica(tk::Form &proprietario, int errori);

@@ -77,6 +77,21 @@ void Control::setFontBold(bool bold)
     applyFont();
 }
 
+namespace {
+// Option buttons and check boxes: the round or square mark grows with the caption,
+// so a pupil can hit it. A style sheet hides the palette's background, so the
+// back colour goes in it too.
+void styleChoice(const Control &c)
+{
+    const int side = std::max(13, int(QFontMetrics(toQFont(c.font())).height() * 0.7));
+    const QString type = QLatin1String(c.kind() == Kind::OptionButton ? "QRadioButton" : "QCheckBox");
+    c.widget()->setStyleSheet(QStringLiteral("%1 { background-color: %3; } %1::indicator { width: %2px; height: %2px; }")
+                                  .arg(type)
+                                  .arg(side)
+                                  .arg(toQColor(c.backColor()).name()));
+}
+} // namespace
+
 void Control::setFont(const FontSpec &f)
 {
     m_font = f;
@@ -88,12 +103,7 @@ void Control::applyFont()
     if (!m_widget || !hasFont()) return;
     const QFont f = toQFont(m_font);
     m_widget->setFont(f);
-    if (m_kind == Kind::OptionButton || m_kind == Kind::CheckBox) {
-        // The round or square mark grows with the caption, so a pupil can hit it.
-        const int side = std::max(13, int(QFontMetrics(f).height() * 0.7));
-        const char *type = m_kind == Kind::OptionButton ? "QRadioButton" : "QCheckBox";
-        m_widget->setStyleSheet(QStringLiteral("%1::indicator { width: %2px; height: %2px; }").arg(QLatin1String(type)).arg(side));
-    }
+    if (m_kind == Kind::OptionButton || m_kind == Kind::CheckBox) styleChoice(*this);
     if (autoSize) autoSizeToText();
     if (m_kind == Kind::CommandButton) applyButtonText();
 }
@@ -257,9 +267,11 @@ void Control::applyColours()
         pal.setColor(QPalette::Base, back);
         pal.setColor(QPalette::Text, fore);
         break;
-    case Kind::Frame:
     case Kind::OptionButton:
     case Kind::CheckBox:
+        styleChoice(*this);
+        [[fallthrough]];
+    case Kind::Frame:
         w->setAutoFillBackground(true);
         pal.setColor(QPalette::Window, back);
         setText(QPalette::WindowText, fore);
