@@ -36,9 +36,9 @@ Domanda domandaInCorso(const Mod_tabellina2 &m)
 
 } // namespace
 
-std::vector<std::pair<QString, int>> controlliScalati2(Disposizione2 d)
+std::vector<std::pair<QString, int>> controlliScalati2(const parametriesercizio2 &p)
 {
-    const bool tastiera = d == Disposizione2::Tastiera;
+    const bool tastiera = p.disposizione == Disposizione2::Tastiera;
     std::vector<std::pair<QString, int>> c = {{"chiudi", -1}, {"frame1", -1}};
     for (int i = 1; i <= 14; ++i) c.push_back({QStringLiteral("Label%1").arg(i), -1});
     for (int i = 0; i <= 3; ++i) c.push_back({"Label15", i});
@@ -49,7 +49,7 @@ std::vector<std::pair<QString, int>> controlliScalati2(Disposizione2 d)
     if (tastiera) c.push_back({"CbInvio", -1});
     for (const char *n : {"Frame3", "Option1", "Option2", "Option3", "Option4"}) c.push_back({n, -1});
     if (tastiera) c.push_back({"CbCanc", -1});
-    else
+    if (p.conteggio)
         for (const char *n : {"LbInizio1", "LbInizio2", "LbInizio3"}) c.push_back({n, -1});
     return c;
 }
@@ -78,7 +78,7 @@ QString Formtabellina2::casella() const { return modulo().qualemanca == 1 ? QStr
 
 void Formtabellina2::Form_Load()
 {
-    ridimschermo::registra(*this, controlliScalati2(m_p.disposizione));
+    ridimschermo::registra(*this, controlliScalati2(m_p));
     const QSize schermo = tk::services().screenPixels();
     setWidth(schermo.width() * tk::TwipsPerPixel);
     setHeight(schermo.height() * tk::TwipsPerPixel);
@@ -89,15 +89,14 @@ void Formtabellina2::Form_Load()
     m.temporecord = 99;
     m.provaincorso = false;
     m.risposteesatte = 0;
-    if (tastiera()) {
-        ctl("Label7").setVisible(false);
-        ctl("lbricomincia").setCaption(QStringLiteral("     Per incominciare scegli la classe"));
-    } else {
+    ctl("Text1").setEnabled(false);
+    ctl("Text2").setEnabled(false);
+    ctl("Label7").setVisible(false);
+    if (m_p.conteggio) {
         ctl("Frame3").setVisible(false);
-        ctl("Text1").setEnabled(false);
-        ctl("Text2").setEnabled(false);
-        ctl("Label7").setVisible(false);
         ctl("lbricomincia").setCaption(QStringLiteral("Scegli con quante domande vuoi essere valutato"));
+    } else {
+        ctl("lbricomincia").setCaption(QStringLiteral("     Per incominciare scegli la classe"));
     }
     for (int i = 0; i <= ultimoTasto(); ++i) ctl(tasti(), i).setVisible(false);
     ctl("Via").setVisible(false);
@@ -227,7 +226,7 @@ void Formtabellina2::LbRisultati_Click(int numero)
     const unsigned domanda = m_domande;
     {
         Alzato controllo(m_inControllo);
-        suonaBarra(QStringLiteral("rumorevia"), true);
+        if (m_p.suonoClic) suonaBarra(QStringLiteral("rumorevia"), true);
         tk::Control &box = ctl(casella());
         if (m_p.caselleDisabilitate) box.setEnabled(false);
         box.setText(QString::number(numero));
@@ -335,7 +334,7 @@ void Formtabellina2::fineSerie(double T)
     ctl("Lbclok").setVisible(false);
 
     const double t = std::floor(T);
-    m.votofinale = voto(t / n, soglie(m));
+    m.votofinale = voto((m_p.votoSuiDecimi ? T : t) / n, soglie(m));
     const QString testo =
         contaGiudizio(*this, giudizio(t, fasce(m), m_p.fasce), QStringLiteral("Occorre esercitarsi..."));
     ctl("Lvoto").setCaption(QStringLiteral("Voto = ") + tk::str(m.votofinale));

@@ -66,6 +66,6 @@ void avvia2(const parametriesercizio2 &p);
 void avvia2(const QString &nome);
 
 // The controls each layout registers for scaling, in order.
-std::vector<std::pair<QString, int>> controlliScalati2(Disposizione2 d);
+std::vector<std::pair<QString, int>> controlliScalati2(const parametriesercizio2 &p);
 
 } // namespace arithmetic

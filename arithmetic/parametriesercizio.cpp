@@ -386,6 +386,23 @@ std::vector<parametriesercizio2> tabella2()
         p.chiusura = {"tasto1", false};
         t.push_back(p);
     }
+    {
+        parametriesercizio2 p;
+        p.nome = "timesbackward";
+        p.disegno = ":/arithmetic/Formtabellina2_timesbackward.json";
+        p.registrati = 53;
+        p.domandeAlCaricamento = 5;
+        p.classi = classiMoltiplicazioneInversa();
+        p.generatore = moltiplicazioneInversa;
+        p.verifica = moltiplicazioneInversaGiusta;
+        p.invito = {clicca, clicca};
+        p.suonoClic = false;
+        p.rigaRecord = RigaAllInizio::Lascia;
+        p.storico = 10;
+        p.votoSuiDecimi = true;
+        p.record = RigaRecord::MediaSerie;
+        t.push_back(p);
+    }
     auto tastiera = [](const char *nome, const char *disegno, int domande) {
         parametriesercizio2 p;
         p.nome = nome;

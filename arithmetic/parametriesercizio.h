@@ -101,6 +101,7 @@ struct parametriesercizio2 {
     VerificaMancante verifica = nullptr;
     std::array<Suono, 2> domanda;            // question sound when the first, the second number is missing
     std::array<QString, 2> invito;           // prompt when the first, the second number is missing
+    bool suonoClic = true;                   // a click on a number plays "rumorevia" to its end first
     bool caselleDisabilitate = false;        // every question and click disable the answer boxes
     bool nascondiSecondo = false;            // a missing second number also hides its label
     bool mostraDomanda = true;               // every question shows the question frame
@@ -108,6 +109,7 @@ struct parametriesercizio2 {
     int storico = 0;                         // history slots emptied at each series
 
     bool nascondiDomandaAllaFine = true;     // the question frame goes at the end of a series
+    bool votoSuiDecimi = false;              // the mark takes the series time with its fraction
     RigaRecord record = RigaRecord::Secondi;
     bool fuocoVia = true;                    // Via gets the focus after a series
     Suono chiusura{QStringLiteral("rumorevia"), true};

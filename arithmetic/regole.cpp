@@ -373,6 +373,26 @@ bool sottrazioneInversaGiusta(const Domanda &d, long long a)
     return (long long)d.primo - a == (long long)d.risultato;
 }
 
+Domanda moltiplicazioneInversa(Casuale &c, Mod_tabellina2 &m)
+{
+    Domanda d;
+    do {
+        c.rimescola();
+        d.secondo = fl(c.r() * 11);
+    } while (inStorico(m, 10, d.secondo));
+    c.rimescola();
+    d.primo = fl(c.r() * 10);
+    d.risultato = d.secondo * d.primo;
+    d.qualemanca = int(fl(2 * c.r() + 1));
+    return d;
+}
+
+bool moltiplicazioneInversaGiusta(const Domanda &d, long long a)
+{
+    // A known factor of 0 makes every number right.
+    return a * (long long)(d.qualemanca == 1 ? d.secondo : d.primo) == (long long)d.risultato;
+}
+
 Domanda fattoreMancante(Casuale &c, Mod_tabellina2 &)
 {
     Domanda d;

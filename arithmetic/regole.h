@@ -179,6 +179,9 @@ bool complementoDieciGiusto(const Domanda &d, long long a);
 // Minuend and subtrahend 0 to 10, the subtrahend none of the last three in `storico`.
 Domanda sottrazioneInversa(Casuale &c, Mod_tabellina2 &m);
 bool sottrazioneInversaGiusta(const Domanda &d, long long a);
+// Second factor 0 to 10, none of `storico`; first factor 0 to 9; their product.
+Domanda moltiplicazioneInversa(Casuale &c, Mod_tabellina2 &m);
+bool moltiplicazioneInversaGiusta(const Domanda &d, long long a);
 // Two factors 2 to 9 and their product.
 Domanda fattoreMancante(Casuale &c, Mod_tabellina2 &m);
 bool fattoreMancanteGiusto(const Domanda &d, long long a);

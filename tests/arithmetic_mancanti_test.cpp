@@ -32,6 +32,9 @@ TEST(MissingNumberDrills, EveryProgramOpensItsLayoutScaledToTheScreen)
          "     Per incominciare scegli la classe", "voto", true, true, 0x0080FF80},
         {"splitbackward", 54, " Divisione inversa ", ":", {"DIVIDENDO", "DIVISORE", "QUOZIENTE"},
          "     Per incominciare scegli la classe", "voto", true, true, 0x00C0FFFF},
+        {"timesbackward", 53, " timesbackward ", "x", {"FATTORE 1°", "FATTORE 2°", "PRODOTTO"},
+         "     Per incominciare scegli la classe", "Il voto viene stabilito in base alla velocità", true, false,
+         0x00C0FFFF},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -56,7 +59,7 @@ TEST(MissingNumberDrills, EveryProgramOpensItsLayoutScaledToTheScreen)
         EXPECT_FALSE(d.enabled("Text2"));
         EXPECT_EQ(d.text("Text1"), "");
         EXPECT_EQ(d.backColor("Option2"), c.opzioni);
-        if (c.classeSubito) {
+        if (tastiera()) {
             // The keypad: classes 3 to 5, its keys and buttons hidden until the first question.
             EXPECT_FALSE(d.visible("Option1"));
             EXPECT_EQ(d.text("Option2"), "3°");
@@ -71,7 +74,7 @@ TEST(MissingNumberDrills, EveryProgramOpensItsLayoutScaledToTheScreen)
             for (int i = 0; i <= 10; ++i) EXPECT_FALSE(d.visible("LbRisultati", i));
             EXPECT_EQ(d.text("LbRisultati", 10), "10");
             EXPECT_EQ(d.text("Option1"), "2°");
-            EXPECT_TRUE(d.visible("LbInizio3"));
+            EXPECT_EQ(d.visible("Option1"), c.classeSubito);
             EXPECT_FALSE(d.exists("CbInvio"));
         }
         EXPECT_EQ(mod().temporecord, 99);
@@ -119,6 +122,7 @@ TEST(MissingNumberDrills, ClassOptionsSetTheLimitsAndBands)
         {"makesten", 2, 10, 35, 50, 83.5},  {"makesten", 2, 7, 24.5, 35, 59.5}, {"makesten", 5, 5, 12, 16, 24.9},
         {"minusbackward", 3, 10, 80, 100, 178}, {"missingfactor", 3, 5, 25, 35, 65}, {"missingfactor", 5, 5, 17.5, 25, 43.5},
         {"splitbackward", 3, 5, 35, 39.5, 57},  {"splitbackward", 4, 5, 30, 34.5, 46},
+        {"timesbackward", 2, 5, 30, 35, 56},    {"timesbackward", 5, 5, 18, 22.5, 43.6},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(QStringLiteral("%1 class %2").arg(c.nome).arg(c.classe).toStdString());
@@ -162,6 +166,8 @@ TEST(MissingNumberDrills, AQuestionPutsTheAnswerBoxInPlaceOfTheMissingNumber)
         {"missingfactor", {0.5, 0.25, 0.7}, 2, "6", "24", "calcola_fattore2", "     Calcola il secondo fattore.", 4},
         {"splitbackward", {0.6, 0.5, 0.2}, 1, "6", "7", "calcola_dividendo", "     Calcola il dividendo.", 42},
         {"splitbackward", {0.6, 0.5, 0.7}, 2, "42", "7", "calcola_divisore", "     Calcola il divisore.", 6},
+        {"timesbackward", {0.3, 0.5, 0.2}, 1, "3", "15", nullptr, "     Clicca sull'addendo mancante.", 5},
+        {"timesbackward", {0.3, 0.5, 0.7}, 2, "5", "15", nullptr, "     Clicca sull'addendo mancante.", 3},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.nome).arg(c.qualemanca).toStdString());
@@ -221,6 +227,8 @@ TEST(MissingNumberDrills, WhichClickedNumbersAreRight)
         {"minusbackward", {0.0, 0.0, 0.2}, 0},
         {"minusbackward", {0.0, 0.0, 0.8}, 0},
         {"minusbackward", {0.95, 0.95, 0.8}, 10},
+        {"timesbackward", {0.3, 0.5, 0.7}, 3},
+        {"timesbackward", {0.95, 0.95, 0.2}, 9},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -235,6 +243,16 @@ TEST(MissingNumberDrills, WhichClickedNumbersAreRight)
         }
         d.click("LbRisultati", c.giusto);
         EXPECT_EQ(mod().risposteesatte, 1);
+    }
+    // timesbackward: a known factor of 0 makes every number right, and a click plays no key sound.
+    for (int n : {0, 7, 10}) {
+        Driver d("timesbackward", opzioni({0.0, 0.5, 0.2}));
+        scegli(d, 3);
+        d.click("Via");
+        d.clearSounds();
+        d.click("LbRisultati", n);
+        EXPECT_EQ(mod().risposteesatte, 1) << n;
+        EXPECT_EQ(conta(d.soundNames(), "rumorevia"), 0);
     }
 }
 
@@ -342,7 +360,7 @@ TEST(MissingNumberDrills, OneAnswerIsJudgedOnce)
         bool giusta;
         int ripetizioni;
     } casi[] = {{"makesten", true, 2}, {"makesten", true, 4}, {"makesten", false, 2},
-                {"missingfactor", true, 2}, {"missingfactor", false, 3}};
+                {"missingfactor", true, 2}, {"missingfactor", false, 3}, {"timesbackward", true, 3}};
     for (const Caso &c : casi) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.nome).arg(c.giusta).arg(c.ripetizioni).toStdString());
         Driver d(c.nome);
@@ -362,7 +380,7 @@ TEST(MissingNumberDrills, OneAnswerIsJudgedOnce)
         d.advance(5.0);
         EXPECT_EQ(mod().risposteesatte, c.giusta ? 1 : 0);
         EXPECT_EQ(conta(d.soundNames(), "sbagliato"), c.giusta ? 0 : 1);
-        EXPECT_EQ(conta(d.soundNames(), "rumorevia"), 1);
+        EXPECT_EQ(conta(d.soundNames(), "rumorevia"), gui([] { return form().parametri().suonoClic; }) ? 1 : 0);
         if (c.giusta) {
             EXPECT_EQ(d.text("Label2"), "1");
         } else {
@@ -461,6 +479,12 @@ TEST(MissingNumberDrills, TheEndOfASeriesOfEachDrill)
         {"splitbackward", 3, 5, 31.7, "6,3", "Voto = 10", "ECCEZIONALE!!", 0, "6,3", "il record attuale è   6,3", false,
          false},
         {"splitbackward", 3, 5, 40.6, "8,1", "Voto = 7", "", -1, "8,1", "il record attuale è   8,1", false, false},
+        // timesbackward marks 25.5 s over five, 5.1 a question, and judges 25 whole seconds.
+        {"timesbackward", 4, 5, 25.5, "5,1", "Voto = 8", "Buono!", 1, "5,1", "il record attuale è   5,1", false, true},
+        {"timesbackward", 5, 5, 23.4, "4,6", "Voto = 7", "", -1, "4,6", "il record attuale è   4,6", false, true},
+        {"timesbackward", 5, 5, 44.2, "8,8", "Voto = 5", "", -1, "8,8", "il record attuale è   8,8", false, true},
+        {"timesbackward", 5, 5, 45.5, "9,1", "Voto = 5", "Occorre esercitarsi...", 3, "9,1", "il record attuale è   9,1",
+         false, true},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(QStringLiteral("%1 %2 s").arg(c.nome).arg(c.T).toStdString());
@@ -483,12 +507,12 @@ TEST(MissingNumberDrills, TheEndOfASeriesOfEachDrill)
             EXPECT_EQ(d.text("Label7"), QString::fromUtf8(c.attuale));
             EXPECT_EQ(mod().temporecord, std::floor(c.T));
         }
-        // The last check's "rumorevia", then "conga" for a record, after the blinking.
+        // "conga" for a record, after the blinking, last.
         const QStringList suoni = d.soundNames();
-        EXPECT_EQ(suoni.back(), c.tempo ? "conga" : "rumorevia");
+        EXPECT_EQ(conta(suoni, "conga"), c.tempo ? 1 : 0);
         if (c.tempo) {
+            EXPECT_EQ(suoni.back(), "conga");
             EXPECT_EQ(d.sounds().back().flags, 3);
-            EXPECT_EQ(suoni[suoni.size() - 2], "rumorevia");
         }
         EXPECT_EQ(d.text("lbricomincia"), "       Premi VIA per ricominciare");
         EXPECT_EQ(d.visible("frame1"), c.domanda);
@@ -582,7 +606,8 @@ TEST(MissingNumberDrills, ChiudiPlaysEachDrillsSoundAndEndsTheProgram)
         const char *nome, *suono;
         bool aspetta;
     } casi[] = {{"makesten", "rumorevia", true}, {"minusbackward", "tasto1", false},
-                {"missingfactor", "tasto1", true}, {"splitbackward", "tasto1", true}};
+                {"missingfactor", "tasto1", true}, {"splitbackward", "tasto1", true},
+                {"timesbackward", "rumorevia", true}};
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         Driver d(c.nome);

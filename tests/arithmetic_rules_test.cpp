@@ -502,6 +502,10 @@ TEST(MissingNumberRules, ClassValuesOfEveryDrillAsTheFormStoresThem)
         {"splitbackward", 3, 5, {7, 7.3, 7.9, 8.6, 10, 12, 14, 16, 20}},
         {"splitbackward", 4, 5, {6, 6.3, 6.9, 7.6, 8, 10, 13, 18, 25}},
         {"splitbackward", 5, 5, {5, 5.3, 5.9, 6.6, 7, 9, 10, 15, 20}},
+        {"timesbackward", 2, 5, {6, 6.5, 7, 7.5, 10, 15, 20, 30, 40}},
+        {"timesbackward", 3, 5, {6, 8, 10, 13, 20, 25, 30, 35, 40}},
+        {"timesbackward", 4, 5, {4, 5, 6, 7, 10, 12, 14, 18, 20}},
+        {"timesbackward", 5, 5, {3.6, 3.9, 4.5, 5.3, 8, 11, 13, 15, 20}},
     };
     std::map<QString, int> classi;
     for (const Caso &c : casi) {
@@ -514,15 +518,6 @@ TEST(MissingNumberRules, ClassValuesOfEveryDrillAsTheFormStoresThem)
         ++classi[c.nome];
     }
     for (const parametriesercizio2 &p : esercizi2()) EXPECT_EQ(int(p.classi.size()), classi[p.nome]) << qPrintable(p.nome);
-    // The inverse multiplication drill's classes 2 to 5 fix five questions.
-    const std::vector<Soglie> volte = {{6, 6.5, 7, 7.5, 10, 15, 20, 30, 40}, {6, 8, 10, 13, 20, 25, 30, 35, 40},
-                                       {4, 5, 6, 7, 10, 12, 14, 18, 20}, {3.6, 3.9, 4.5, 5.3, 8, 11, 13, 15, 20}};
-    ASSERT_EQ(classiMoltiplicazioneInversa().size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(classiMoltiplicazioneInversa()[i].classe, int(i) + 2);
-        EXPECT_EQ(classiMoltiplicazioneInversa()[i].soglie, volte[i]);
-        EXPECT_EQ(classiMoltiplicazioneInversa()[i].domande, 5);
-    }
 }
 
 TEST(MissingNumberRules, SufficienteEndsOnSoglia10AndTheFourthBandHasNoTop)
@@ -584,12 +579,19 @@ TEST(MissingNumberRules, ChecksAcceptExactlyTheMissingNumber)
         {divisioneInversaGiusta, {1, 42, 6, 7}, {42}},
         {divisioneInversaGiusta, {2, 42, 6, 7}, {6}},
         {divisioneInversaGiusta, {2, 1, 1, 1}, {1}},
+        {moltiplicazioneInversaGiusta, {1, 5, 3, 15}, {5}},
+        {moltiplicazioneInversaGiusta, {2, 5, 3, 15}, {3}},
     };
     for (const Caso &c : casi) {
         std::vector<long long> giusti;
         for (long long a = -5; a <= 120; ++a)
             if (c.v(c.d, a)) giusti.push_back(a);
         EXPECT_EQ(giusti, c.giusti) << c.d.qualemanca << " " << c.d.primo << " " << c.d.secondo << " " << c.d.risultato;
+    }
+    // A known factor of 0: every number is right.
+    for (long long a = -5; a <= 120; ++a) {
+        EXPECT_TRUE(moltiplicazioneInversaGiusta({1, 7, 0, 0}, a));
+        EXPECT_TRUE(moltiplicazioneInversaGiusta({2, 0, 7, 0}, a));
     }
 }
 
@@ -703,6 +705,28 @@ TEST(MissingNumberRules, GeneratorsDrawTheirRangesAndKeepTheirMemory)
         EXPECT_EQ(coppie.size(), 66u); // 0 - 0, 10 - 10 and 10 - 0 among them
         EXPECT_GT(sottraendi[0], sottraendi[9]); // small subtrahends come more often
     }
+    // timesbackward: second factor 0 to 10, first 0 to 9; the emptied history never refuses one.
+    {
+        Mod_tabellina2 m;
+        m.storico.fill(11);
+        std::set<std::pair<int, int>> coppie;
+        std::map<int, int> chiesti;
+        for (int i = 0; i < 3000; ++i) {
+            const Domanda d = moltiplicazioneInversa(c, m);
+            EXPECT_EQ(d.risultato, d.primo * d.secondo);
+            coppie.insert({int(d.primo), int(d.secondo)});
+            ++chiesti[d.qualemanca];
+        }
+        EXPECT_EQ(coppie.size(), 110u);
+        EXPECT_EQ(*coppie.begin(), std::make_pair(0, 0));
+        EXPECT_EQ(*coppie.rbegin(), std::make_pair(9, 10));
+        EXPECT_NEAR(chiesti[1], 1500, 150);
+        for (std::size_t k = 1; k <= 10; ++k) EXPECT_EQ(m.storico[k], 11);
+        CasualeScritto s{0.3, 0.5, 0.7};
+        const Domanda d = moltiplicazioneInversa(s, m);
+        EXPECT_EQ(s.traccia, "srsrr");
+        EXPECT_EQ(d.qualemanca, 2);
+    }
     // missingfactor: factors 2 to 9, either one asked; questions may repeat.
     {
         Mod_tabellina2 m;
@@ -751,7 +775,7 @@ TEST(MissingNumberRules, RedrawsEndWhileTheClockStandsStill)
 {
     testkit::Driver d;
     using namespace mancanti;
-    for (GeneratoreMancante g : {complementoDieci, sottrazioneInversa, fattoreMancante, divisioneInversa}) {
+    for (GeneratoreMancante g : {complementoDieci, sottrazioneInversa, moltiplicazioneInversa, fattoreMancante, divisioneInversa}) {
         const int diversi = testkit::gui([g] {
             CasualeDiSistema casuale;
             Mod_tabellina2 m;

@@ -68,7 +68,7 @@ inline void rispondi(Driver &d, int n)
 }
 
 // A whole series answered right, the last answer judged at T seconds of series
-// (its "rumorevia" plays to the end first).
+// (after its "rumorevia", where the drill plays one).
 inline void serie(Driver &d, double T)
 {
     const int n = mod().domandemenouno + 1;
@@ -76,7 +76,8 @@ inline void serie(Driver &d, double T)
     const int ultima = giusta();
     const bool tasti = tastiera();
     if (tasti) digita(d, ultima);
-    const double passo = T - lunghezza("rumorevia") - tk::elapsedSeconds(mod().inizioserie, ora(d));
+    const bool suono = tasti || gui([] { return form().parametri().suonoClic; });
+    const double passo = T - (suono ? lunghezza("rumorevia") : 0) - tk::elapsedSeconds(mod().inizioserie, ora(d));
     ASSERT_GE(passo, 0);
     d.advance(passo);
     if (tasti) d.click("CbInvio");
