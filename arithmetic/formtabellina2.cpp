@@ -18,8 +18,6 @@ namespace arithmetic {
 
 namespace {
 
-constexpr tk::Colour Grigio = 0x00E0E0E0;
-
 const parametriesercizio2 &esercizio()
 {
     const parametriesercizio2 *p = tk::state<Esercizio2>().parametri;
@@ -27,7 +25,6 @@ const parametriesercizio2 &esercizio()
     return *p;
 }
 
-void suonaBarra(const QString &nome, bool aspetta) { suona({nome, aspetta}, Percorso::SenzaBarra); }
 
 Domanda domandaInCorso(const Mod_tabellina2 &m)
 {
@@ -42,6 +39,14 @@ std::vector<std::pair<QString, int>> controlliScalati2(const parametriesercizio2
     std::vector<std::pair<QString, int>> c = {{"chiudi", -1}, {"frame1", -1}};
     for (int i = 1; i <= 14; ++i) c.push_back({QStringLiteral("Label%1").arg(i), -1});
     for (int i = 0; i <= 3; ++i) c.push_back({"Label15", i});
+    if (p.disposizione == Disposizione2::Facilitata) {
+        for (const char *n : {"Label16", "Label17", "Label19", "Label20", "Label21", "lbfine", "lbricomincia", "Text3", "Via",
+                              "Frame2", "Lbclok", "voto"})
+            c.push_back({n, -1});
+        for (int i = 1; i <= 10; ++i) c.push_back({"lbrisultati", i});
+        for (const char *n : {"lbrisultati", "Frame3", "Option3", "Option4", "Option5"}) c.push_back({n, QString(n) == "lbrisultati" ? 0 : -1});
+        return c;
+    }
     for (const char *n : {"Label16", "Label17", "Label19", "Label20", "Label21", "lbfine", "lbricomincia", "Label24",
                           "Via", "Frame2", "Lbclok", "Lvoto", "Label18", "Label22", "Label23", "Text1", "Text2"})
         c.push_back({n, -1});
@@ -57,27 +62,56 @@ std::vector<std::pair<QString, int>> controlliScalati2(const parametriesercizio2
 Formtabellina2::Formtabellina2() : tk::Form(esercizio().disegno), m_p(esercizio())
 {
     onTimer("Timer1", [this] { Timer1_Timer(*this); });
-    onClick("chiudi", [this] { chiudi_Click(m_p.chiusura, Percorso::SenzaBarra); });
-    legaSvuotamento(*this, "Text1", Svuotamento::TastoEClick);
-    legaSvuotamento(*this, "Text2", Svuotamento::TastoEClick);
+    onClick("chiudi", [this] { chiudi_Click(m_p.chiusura, percorso()); });
+    if (!facilitata()) {
+        legaSvuotamento(*this, "Text1", Svuotamento::TastoEClick);
+        legaSvuotamento(*this, "Text2", Svuotamento::TastoEClick);
+    }
     if (m_p.conteggio) legaConteggio(*this, !m_p.dieciTieneInvito);
-    for (int k = 1; k <= 4; ++k) onClick(QStringLiteral("Option%1").arg(k), [this, k] { Option_Click(k); });
+    for (int k = 1; k <= 5; ++k) onClick(QStringLiteral("Option%1").arg(k), [this, k] { Option_Click(k); });
     onClick("Via", [this] { Via_Click(); });
     if (tastiera()) {
         onClick("lbRisultati", [this](int i) { lbRisultati_Click(i); });
         onClick("CbCanc", [this] { CbCanc_Click(); });
         onClick("CbInvio", [this] { CbInvio_Click(); });
     } else {
-        onClick("LbRisultati", [this](int i) { LbRisultati_Click(i); });
+        onClick(tasti(), [this](int i) { LbRisultati_Click(i); });
     }
 }
 
-QString Formtabellina2::tasti() const { return tastiera() ? QStringLiteral("lbRisultati") : QStringLiteral("LbRisultati"); }
+QString Formtabellina2::tasti() const
+{
+    switch (m_p.disposizione) {
+    case Disposizione2::Clic: return QStringLiteral("LbRisultati");
+    case Disposizione2::Tastiera: return QStringLiteral("lbRisultati");
+    case Disposizione2::Facilitata: return QStringLiteral("lbrisultati");
+    }
+    return {};
+}
 int Formtabellina2::ultimoTasto() const { return tastiera() ? 9 : 10; }
-QString Formtabellina2::casella() const { return modulo().qualemanca == 1 ? QStringLiteral("Text1") : QStringLiteral("Text2"); }
+QString Formtabellina2::casella() const
+{
+    if (facilitata()) return QStringLiteral("Text3");
+    return modulo().qualemanca == 1 ? QStringLiteral("Text1") : QStringLiteral("Text2");
+}
+QStringList Formtabellina2::caselle() const
+{
+    if (facilitata()) return {QStringLiteral("Text3")};
+    return {QStringLiteral("Text1"), QStringLiteral("Text2")};
+}
+Percorso Formtabellina2::percorso() const { return m_p.barra ? Percorso::SenzaBarra : Percorso::Cartella; }
+void Formtabellina2::suonaQui(const QString &nome, bool aspetta) { suona({nome, aspetta}, percorso()); }
+void Formtabellina2::mostraTasti(bool visibili)
+{
+    for (int i = 0; i <= ultimoTasto(); ++i) ctl(tasti(), i).setVisible(visibili);
+}
 
 void Formtabellina2::Form_Load()
 {
+    if (facilitata()) {
+        ctl("frame1").setCaption(m_p.titolo);
+        for (int k = 0; k <= 10; ++k) ctl("lbrisultati", k).setCaption(tk::str(k * m_p.tabellina));
+    }
     ridimschermo::registra(*this, controlliScalati2(m_p));
     const QSize schermo = tk::services().screenPixels();
     setWidth(schermo.width() * tk::TwipsPerPixel);
@@ -89,6 +123,16 @@ void Formtabellina2::Form_Load()
     m.temporecord = 99;
     m.provaincorso = false;
     m.risposteesatte = 0;
+    m_sfondo = backColor();
+    if (facilitata()) {
+        ctl("Label1").setCaption(QStringLiteral("0"));
+        ctl("Label2").setCaption(QStringLiteral("0"));
+        ctl("Text3").setText(QString());
+        ctl("lbricomincia").setCaption(QStringLiteral("     Per  incominciare  clicca  sulla  tua  classe"));
+        mostraTasti(false);
+        ctl("Via").setVisible(false);
+        return;
+    }
     ctl("Text1").setEnabled(false);
     ctl("Text2").setEnabled(false);
     ctl("Label7").setVisible(false);
@@ -98,7 +142,7 @@ void Formtabellina2::Form_Load()
     } else {
         ctl("lbricomincia").setCaption(QStringLiteral("     Per incominciare scegli la classe"));
     }
-    for (int i = 0; i <= ultimoTasto(); ++i) ctl(tasti(), i).setVisible(false);
+    mostraTasti(false);
     ctl("Via").setVisible(false);
     if (m_p.domandeAlCaricamento) m.domandemenouno = *m_p.domandeAlCaricamento - 1;
 }
@@ -107,12 +151,14 @@ void Formtabellina2::Form_Resize() { ridimschermo::ridimensiona(); }
 
 void Formtabellina2::Option_Click(int opzione)
 {
+    // Option1 is class 2 where the form offers it; the facilitated tables start at Option3, class 3.
+    const int classe = facilitata() ? opzione : opzione + 1;
     const sogliedellaclasse *c = nullptr;
     for (const sogliedellaclasse &k : m_p.classi)
-        if (k.classe == opzione + 1) c = &k;
+        if (k.classe == classe) c = &k;
     if (!c) return;
-    for (int k = 1; k <= 4; ++k)
-        if (k != opzione) ctl(QStringLiteral("Option%1").arg(k)).setVisible(false);
+    for (int k = 1; k <= 5; ++k)
+        if (tk::Control *o = find(QStringLiteral("Option%1").arg(k)); o && k != opzione) o->setVisible(false);
     // The values come before the prompt sound, which lets events run: a Via
     // clicked meanwhile already draws from this class.
     Mod_tabellina2 &m = modulo();
@@ -121,7 +167,7 @@ void Formtabellina2::Option_Click(int opzione)
     imposta(m, fasce(c->soglie, m.domandemenouno + 1, m_p.fasce));
     ctl("Via").setVisible(true);
     ctl("lbricomincia").setCaption(QStringLiteral("CLICCA sul tasto VIA"));
-    suonaBarra(QStringLiteral("premivia"), true);
+    suonaQui(QStringLiteral("premivia"), true);
 }
 
 void Formtabellina2::Via_Click()
@@ -132,8 +178,7 @@ void Formtabellina2::Via_Click()
     ++m_domande;
     Mod_tabellina2 &m = modulo();
 
-    ctl("Text1").setText(QString());
-    ctl("Text2").setText(QString());
+    for (const QString &c : caselle()) ctl(c).setText(QString());
     for (int i = 0; i <= ultimoTasto(); ++i) {
         ctl(tasti(), i).setVisible(true);
         ctl(tasti(), i).setEnabled(true);
@@ -150,6 +195,10 @@ void Formtabellina2::Via_Click()
         ctl("lbricomincia").setCaption(QString());
         if (m_p.rigaRecord != RigaAllInizio::Lascia) ctl("Label7").setVisible(m_p.rigaRecord == RigaAllInizio::Mostra);
         for (int i = 1; i <= m_p.storico; ++i) m.storico[std::size_t(i)] = 11;
+        if (facilitata()) {
+            ctl("Label9").setCaption(QString());
+            ctl("voto").setVisible(false);
+        }
     }
     if (m.risposteesatte > m.domandemenouno) {
         m.risposteesatte = 0;
@@ -157,6 +206,7 @@ void Formtabellina2::Via_Click()
         ctl("Label9").setCaption(QString());
     }
 
+    if (m_p.tabellina) m.primooperando = m_p.tabellina;
     CasualeDiSistema casuale;
     mostraDomanda(m_p.generatore(casuale, m));
 
@@ -177,7 +227,10 @@ void Formtabellina2::mostraDomanda(const Domanda &d)
     m.secondooperando = d.secondo;
     m.rispostaesatta = d.risultato;
     // The answer box stands in the place of the missing number.
-    if (d.qualemanca == 1) {
+    if (facilitata()) {
+        ctl("Label3").setCaption(tk::str(d.primo));
+        ctl("Label5").setCaption(tk::str(d.secondo));
+    } else if (d.qualemanca == 1) {
         ctl("Label5").setCaption(tk::str(d.secondo));
         ctl("Label5").setVisible(true);
         ctl("Text2").setVisible(false);
@@ -190,7 +243,7 @@ void Formtabellina2::mostraDomanda(const Domanda &d)
         ctl("Text2").setVisible(true);
         ctl("Label3").setVisible(true);
     }
-    ctl("Label24").setCaption(tk::str(d.risultato));
+    if (!facilitata()) ctl("Label24").setCaption(tk::str(d.risultato));
     if (m_p.mostraDomanda) ctl("frame1").setVisible(true);
     const std::size_t k = std::size_t(d.qualemanca - 1);
     ctl("lbricomincia").setCaption(m_p.invito[k]);
@@ -222,14 +275,25 @@ void Formtabellina2::LbRisultati_Click(int numero)
 {
     if (occupato([this, numero] { LbRisultati_Click(numero); })) return;
     // A click held by a frozen pause may arrive after its label has gone.
-    if (!ctl("LbRisultati", numero).usable()) return;
+    if (!ctl(tasti(), numero).usable()) return;
     const unsigned domanda = m_domande;
     {
         Alzato controllo(m_inControllo);
-        if (m_p.suonoClic) suonaBarra(QStringLiteral("rumorevia"), true);
+        Mod_tabellina2 &m = modulo();
         tk::Control &box = ctl(casella());
-        if (m_p.caselleDisabilitate) box.setEnabled(false);
-        box.setText(QString::number(numero));
+        // The facilitated tables show the multiple first; the others the number after the sound.
+        if (facilitata()) box.setText(tk::str(numero * m_p.tabellina));
+        if (m_p.suonoClic) suonaQui(QStringLiteral("rumorevia"), true);
+        if (!m.provaincorso) return;
+        if (m_p.mediaAdOgniClic) {
+            m.temporisposta = tk::services().timer();
+            const double T = tk::elapsedSeconds(m.inizioserie, m.temporisposta);
+            ctl("Label1").setCaption(tk::str(tk::cutTenths(T / (m.risposteesatte + 1))));
+        }
+        if (!facilitata()) {
+            if (m_p.caselleDisabilitate) box.setEnabled(false);
+            box.setText(QString::number(numero));
+        }
         giudica(box.text());
     }
     riprendi(domanda);
@@ -243,7 +307,7 @@ void Formtabellina2::lbRisultati_Click(int cifra)
     tk::Control &box = ctl(casella());
     box.setText(box.text().trimmed() + QString::number(cifra));
     ctl("CbInvio").setEnabled(true);
-    suonaBarra(QStringLiteral("rumorevia"), false);
+    suonaQui(QStringLiteral("rumorevia"), false);
 }
 
 void Formtabellina2::CbCanc_Click()
@@ -252,7 +316,7 @@ void Formtabellina2::CbCanc_Click()
     // Emptied at the click, so digits clicked while its sound plays come after it.
     ctl("Text1").setText(QString());
     ctl("Text2").setText(QString());
-    suonaBarra(QStringLiteral("rumorevia"), true);
+    suonaQui(QStringLiteral("rumorevia"), true);
 }
 
 void Formtabellina2::CbInvio_Click()
@@ -264,7 +328,7 @@ void Formtabellina2::CbInvio_Click()
         Alzato controllo(m_inControllo);
         // The answer is what the box holds at the press.
         const QString risposta = ctl(casella()).text();
-        suonaBarra(QStringLiteral("rumorevia"), true);
+        suonaQui(QStringLiteral("rumorevia"), true);
         // Once a second factor has been checked, the pupil may also type into its box.
         if (modulo().qualemanca == 2) ctl("Text2").setEnabled(true);
         giudica(risposta);
@@ -290,13 +354,18 @@ void Formtabellina2::rispostaGiusta()
     const double T = tk::elapsedSeconds(m.inizioserie, m.temporisposta);
     ctl("Label1").setCaption(tk::str(tk::cutTenths(T / m.risposteesatte)));
     ctl("Label2").setCaption(tk::str(m.risposteesatte));
+    if (m_p.chiudiSpentoAllaGiusta) {
+        ctl(casella()).setEnabled(false);
+        ctl("chiudi").setEnabled(false);
+    }
     if (m.risposteesatte > m.domandemenouno) {
         fineSerie(T);
         return;
     }
     m.provaincorso = true;
     ctl("Label9").setCaption(QStringLiteral("BENE!!"));
-    audio::suonaesattobarra(QStringLiteral("esatto"));
+    if (m_p.barra) audio::suonaesattobarra(QStringLiteral("esatto"));
+    else audio::suonaesatto(QStringLiteral("esatto"));
     tk::wait(1.0, tk::During::Run);
     ctl("Label9").setCaption(QString());
     Via_Click();
@@ -304,16 +373,28 @@ void Formtabellina2::rispostaGiusta()
 
 void Formtabellina2::rispostaSbagliata()
 {
-    suonaBarra(QStringLiteral("sbagliato"), false);
+    const Mod_tabellina2 &m = modulo();
+    const double inizio = tk::services().monotonic();
     setBackColor(tk::LightRed);
     ctl("Label9").setCaption(QStringLiteral("ERRATO "));
-    // The window does not respond for three seconds; what the pupil does meanwhile comes after.
-    tk::wait(3.0, tk::During::Hold);
-    setBackColor(Grigio);
+    suona(m_p.sbagliato, percorso());
+    if (m_p.beepErrore) tk::services().beep();
+    // A pause that lets events run hides the answers, so that none is given in it.
+    if (!m_p.pausaCongelata) mostraTasti(false);
+    if (m_p.fattoDopoErrore && m.moltiplicatore < 10)
+        for (int i = 0; i < 3; ++i) suonaQui(suonoFatto(int(m.primooperando), m.moltiplicatore), true);
+    // A frozen pause: the window does not respond, and what the pupil does meanwhile comes after.
+    const double resto = m_p.pausaErrore - (tk::services().monotonic() - inizio);
+    if (resto > 0) tk::wait(resto, m_p.pausaCongelata ? tk::During::Hold : tk::During::Run);
+    setBackColor(m_sfondo);
     ctl("Label9").setCaption(QString());
-    ctl("Text1").setText(QString());
-    ctl("Text2").setText(QString());
+    for (const QString &c : caselle()) ctl(c).setText(QString());
     if (tastiera()) ctl("CbInvio").setEnabled(false);
+    if (!m_p.pausaCongelata) {
+        if (facilitata()) ctl("Text3").setVisible(true);
+        mostraTasti(true);
+        return;
+    }
     // The held input is now queued ahead of this mark.
     m_trattenute = true;
     QTimer::singleShot(0, qApp, [vivo = std::weak_ptr<bool>(m_vivo), this] {
@@ -325,7 +406,7 @@ void Formtabellina2::fineSerie(double T)
 {
     Mod_tabellina2 &m = modulo();
     const int n = m.domandemenouno + 1;
-    for (int i = 0; i <= ultimoTasto(); ++i) ctl(tasti(), i).setVisible(false);
+    mostraTasti(false);
     if (tastiera()) {
         ctl("CbInvio").setVisible(false);
         ctl("CbCanc").setVisible(false);
@@ -335,11 +416,17 @@ void Formtabellina2::fineSerie(double T)
 
     const double t = std::floor(T);
     m.votofinale = voto((m_p.votoSuiDecimi ? T : t) / n, soglie(m));
-    const QString testo =
-        contaGiudizio(*this, giudizio(t, fasce(m), m_p.fasce), QStringLiteral("Occorre esercitarsi..."));
-    ctl("Lvoto").setCaption(QStringLiteral("Voto = ") + tk::str(m.votofinale));
+    const QString votoNome = facilitata() ? QStringLiteral("voto") : QStringLiteral("Lvoto");
+    if (facilitata()) {
+        ctl("Text3").setText(QString());
+        ctl("Label3").setCaption(QString());
+        ctl("Label5").setCaption(QString());
+    }
+    const QString testo = contaGiudizio(*this, giudizio(t, fasce(m), m_p.fasce), m_p.quartoGiudizio);
+    ctl(votoNome).setCaption(QStringLiteral("Voto = ") + tk::str(m.votofinale));
+    ctl(votoNome).setVisible(true);
     ctl("Label9").setCaption(testo);
-    lampeggia(*this, "Lvoto");
+    lampeggia(*this, votoNome);
 
     const Record r = recordSerie(m_p.record, T, n, m.temporecord, ctl("Label1").caption());
     if (r.nuovo) {
@@ -347,7 +434,7 @@ void Formtabellina2::fineSerie(double T)
         ctl("Label7").setVisible(true);
         ctl("lbfine").setCaption(QStringLiteral("Nuovo Record! "));
         m.temporecord = r.valore;
-        suonaBarra(QStringLiteral("conga"), false);
+        suonaQui(QStringLiteral("conga"), false);
         ctl("Label7").setCaption(r.attuale);
     }
 

@@ -3,6 +3,7 @@
 // missing, and the pupil clicks the missing number among eleven number labels
 // or types it on a keypad and confirms it with "invio". One class for every
 // deliverable of this kind; its parameters say what the drill is.
+#include "condivisi.h"
 #include "mod_tabellina2.h"
 #include "parametriesercizio.h"
 
@@ -25,16 +26,21 @@ public:
 
     void Option_Click(int opzione); // Option1 to Option4: index 1 to 4, the classes 2 to 5
     void Via_Click();
-    void LbRisultati_Click(int numero); // a number label of the click layout
+    void LbRisultati_Click(int numero); // a number label, or a multiple's button, to click
     void lbRisultati_Click(int cifra);  // a digit key of the keypad
     void CbCanc_Click();
     void CbInvio_Click();
 
 private:
     bool tastiera() const { return m_p.disposizione == Disposizione2::Tastiera; }
+    bool facilitata() const { return m_p.disposizione == Disposizione2::Facilitata; }
     QString tasti() const;
     int ultimoTasto() const;
-    QString casella() const; // the answer box of the question on screen
+    void mostraTasti(bool visibili);
+    QString casella() const;   // the answer box of the question on screen
+    QStringList caselle() const; // every answer box
+    Percorso percorso() const;
+    void suonaQui(const QString &nome, bool aspetta);
 
     // Whether an answer must wait: one that comes while another is being judged
     // is no answer of its own, unless it was held by the frozen pause of a wrong one.
@@ -52,6 +58,7 @@ private:
     bool m_inControllo = false; // an answer is being judged
     bool m_trattenute = false;  // answers held by a frozen pause are being released
     unsigned m_domande = 0;     // questions put since the start
+    tk::Colour m_sfondo = 0;    // the stored background, back after a wrong answer
     std::deque<std::function<void()>> m_differite;
     std::shared_ptr<bool> m_vivo = std::make_shared<bool>(true);
 };

@@ -403,6 +403,38 @@ std::vector<parametriesercizio2> tabella2()
         p.record = RigaRecord::MediaSerie;
         t.push_back(p);
     }
+    // The facilitated times tables: one program with its table, title and fact sounds.
+    for (int n = 2; n <= 9; ++n) {
+        parametriesercizio2 p;
+        p.nome = QStringLiteral("easytable%1").arg(n);
+        p.disposizione = Disposizione2::Facilitata;
+        p.disegno = ":/arithmetic/Formtabellina2_facilitata.json";
+        p.registrati = 47;
+        p.classi.assign(classiTabellinaFacilitata().begin(), classiTabellinaFacilitata().end());
+        p.fasce = {false, false};
+        p.generatore = tabellinaFacilitata;
+        p.verifica = tabellinaFacilitataGiusta;
+        p.invito = {"     Clicca sul risultato", "     Clicca sul risultato"};
+        p.rigaRecord = RigaAllInizio::Lascia;
+        p.storico = 10;
+        p.nascondiDomandaAllaFine = false;
+        p.record = RigaRecord::Nessuna;
+        p.fuocoVia = false;
+        p.chiusura = {"tasto2", true};
+        p.tabellina = n;
+        p.titolo = QStringLiteral("TABELLINA  del %1 facilitata").arg(n);
+        p.barra = false;
+        p.mediaAdOgniClic = true;
+        p.chiudiSpentoAllaGiusta = true;
+        // Ten seconds from the wrong click, the fact spoken meanwhile, the window responsive.
+        p.pausaErrore = 10;
+        p.pausaCongelata = false;
+        p.sbagliato = {"sbagliato", true};
+        p.beepErrore = true;
+        p.fattoDopoErrore = true;
+        p.quartoGiudizio = "Occorre esecitarsi..";
+        t.push_back(p);
+    }
     auto tastiera = [](const char *nome, const char *disegno, int domande) {
         parametriesercizio2 p;
         p.nome = nome;

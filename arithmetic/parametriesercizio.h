@@ -79,8 +79,9 @@ const std::array<sogliedellaclasse, 3> &classiTabellinaFacilitata();
 
 // The layouts of the click-answer form.
 enum class Disposizione2 {
-    Clic,     // eleven number labels 0 to 10 to click
-    Tastiera, // digit keys, "cancella" and "invio"
+    Clic,      // eleven number labels 0 to 10 to click
+    Tastiera,  // digit keys, "cancella" and "invio"
+    Facilitata, // eleven buttons with the multiples of a times table
 };
 
 // What the first question of a series does to the record line.
@@ -113,6 +114,19 @@ struct parametriesercizio2 {
     RigaRecord record = RigaRecord::Secondi;
     bool fuocoVia = true;                    // Via gets the focus after a series
     Suono chiusura{QStringLiteral("rumorevia"), true};
+
+    // What sets the facilitated times tables apart.
+    int tabellina = 0;                       // the table; its multiples caption the buttons
+    QString titolo;                          // caption of the question frame, where the form sets it
+    bool barra = true;                       // sounds from the folder without its trailing backslash
+    bool mediaAdOgniClic = false;            // every judged click writes the running average
+    bool chiudiSpentoAllaGiusta = false;     // a right answer disables chiudi until the next question
+    double pausaErrore = 3;                  // seconds of the wrong-answer pause, from its start
+    bool pausaCongelata = true;              // the pause lets no event run
+    Suono sbagliato{QStringLiteral("sbagliato"), false};
+    bool beepErrore = false;
+    bool fattoDopoErrore = false;            // the fact is spoken three times after a wrong answer
+    QString quartoGiudizio = QStringLiteral("Occorre esercitarsi...");
 };
 
 const std::vector<parametriesercizio2> &esercizi2();

@@ -393,6 +393,24 @@ bool moltiplicazioneInversaGiusta(const Domanda &d, long long a)
     return a * (long long)(d.qualemanca == 1 ? d.secondo : d.primo) == (long long)d.risultato;
 }
 
+Domanda tabellinaFacilitata(Casuale &c, Mod_tabellina2 &m)
+{
+    Domanda d;
+    d.qualemanca = 2;
+    d.primo = m.primooperando;
+    do {
+        c.rimescola();
+        d.secondo = std::max(0.0, fl(c.r() * 14 - 3));
+    } while (inStorico(m, 10, d.secondo));
+    std::copy_backward(m.storico.begin() + 1, m.storico.end() - 1, m.storico.end());
+    m.storico[1] = int(d.secondo);
+    m.moltiplicatore = int(d.secondo);
+    d.risultato = d.primo * d.secondo;
+    return d;
+}
+
+bool tabellinaFacilitataGiusta(const Domanda &d, long long a) { return a == (long long)d.risultato; }
+
 Domanda fattoreMancante(Casuale &c, Mod_tabellina2 &)
 {
     Domanda d;
@@ -447,7 +465,7 @@ Record recordSerie(RigaRecord r, double T, int n, double temporecord, const QStr
 {
     Record rec;
     const double t = fl(T);
-    rec.nuovo = t < temporecord;
+    rec.nuovo = r != RigaRecord::Nessuna && t < temporecord;
     if (!rec.nuovo) return rec;
     rec.valore = t;
     const QString attuale = QStringLiteral("il record attuale è   ");
@@ -468,6 +486,7 @@ Record recordSerie(RigaRecord r, double T, int n, double temporecord, const QStr
         rec.tempo = tk::str(tk::cutTenths(T / n));
         rec.attuale = attuale + rec.tempo;
         break;
+    case RigaRecord::Nessuna: break;
     }
     return rec;
 }

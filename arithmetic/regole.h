@@ -182,6 +182,10 @@ bool sottrazioneInversaGiusta(const Domanda &d, long long a);
 // Second factor 0 to 10, none of `storico`; first factor 0 to 9; their product.
 Domanda moltiplicazioneInversa(Casuale &c, Mod_tabellina2 &m);
 bool moltiplicazioneInversaGiusta(const Domanda &d, long long a);
+// A facilitated times table: the table N (in `primooperando`) and a multiplier m of 0
+// to 10 not yet in `storico`, zero four times as likely as any other; m joins the history.
+Domanda tabellinaFacilitata(Casuale &c, Mod_tabellina2 &m);
+bool tabellinaFacilitataGiusta(const Domanda &d, long long a);
 // Two factors 2 to 9 and their product.
 Domanda fattoreMancante(Casuale &c, Mod_tabellina2 &m);
 bool fattoreMancanteGiusto(const Domanda &d, long long a);
@@ -200,6 +204,7 @@ enum class RigaRecord {
     Secondi,       // t " secondi", then the record's average
     MediaMostrata, // t " secondi", then the running average on screen
     MediaSerie,    // the series' average to tenths, twice
+    Nessuna,       // the drill keeps no record
 };
 struct Record {
     bool nuovo = false;  // strictly faster than the record, in whole seconds

@@ -623,3 +623,213 @@ TEST(MissingNumberDrills, ChiudiPlaysEachDrillsSoundAndEndsTheProgram)
         EXPECT_NEAR(orologio(d) - prima, c.aspetta ? lunghezza(c.suono) : 0, 1e-6);
     }
 }
+
+TEST(FacilitatedTimesTables, EachProgramOpensWithItsTableOnTheButtons)
+{
+    for (int n = 2; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        Driver d(QStringLiteral("easytable%1").arg(n));
+        EXPECT_EQ(d.activeForm(), "Formtabellina2");
+        EXPECT_EQ(d.formBackColor(), 0x00C0FFC0u);
+        EXPECT_EQ(d.text("frame1"), QStringLiteral("TABELLINA  del %1 facilitata").arg(n));
+        for (int k = 0; k <= 10; ++k) {
+            EXPECT_EQ(d.text("lbrisultati", k), QString::number(k * n));
+            EXPECT_FALSE(d.visible("lbrisultati", k));
+        }
+        EXPECT_EQ(d.text("lbricomincia"), "     Per  incominciare  clicca  sulla  tua  classe");
+        EXPECT_EQ(d.text("Label1"), "0");
+        EXPECT_EQ(d.text("Label2"), "0");
+        EXPECT_EQ(d.text("Label4"), "X");
+        EXPECT_EQ(d.text("voto"), "voto");
+        EXPECT_EQ(d.text("Label10"), "tempo medio di una domanda ");
+        EXPECT_TRUE(d.visible("Frame3"));
+        for (int k = 3; k <= 5; ++k) EXPECT_TRUE(d.visible(QStringLiteral("Option%1").arg(k)));
+        EXPECT_FALSE(d.visible("Via"));
+        EXPECT_EQ(gui([] { return form().defaultButton(); }), nullptr);
+        EXPECT_EQ(gui([] { return ridimschermo::stato().numerocontrolli; }), 47);
+        // lbrisultati 1 to 10 come before 0 in the registration.
+        EXPECT_EQ(gui([] { return ridimschermo::stato().controlli[33]->index(); }), 1);
+        EXPECT_EQ(gui([] { return ridimschermo::stato().controlli[42]->index(); }), 10);
+        EXPECT_EQ(gui([] { return ridimschermo::stato().controlli[43]->index(); }), 0);
+        EXPECT_TRUE(d.soundNames().isEmpty());
+    }
+}
+
+TEST(FacilitatedTimesTables, AClassSetsFiveQuestionsAndBandsEndingAt400)
+{
+    struct Caso {
+        int classe;
+        double eccezionale, buono, sufficiente;
+    } casi[] = {{3, 20, 25, 39}, {4, 12.5, 17.5, 34}, {5, 12.5, 16, 26.5}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.classe);
+        Driver d("easytable6");
+        scegli(d, c.classe);
+        const Mod_tabellina2 m = mod();
+        EXPECT_EQ(m.domandemenouno, 4);
+        EXPECT_DOUBLE_EQ(m.massimoeccezionale, c.eccezionale);
+        EXPECT_DOUBLE_EQ(m.minimobuono, c.eccezionale + 1);
+        EXPECT_DOUBLE_EQ(m.massimobuono, c.buono);
+        EXPECT_DOUBLE_EQ(m.massimosufficiente, c.sufficiente);
+        EXPECT_DOUBLE_EQ(m.minimoesercitarsi, c.sufficiente + 1);
+        EXPECT_EQ(m.massimoesercitarsi, 400);
+        for (int k = 3; k <= 5; ++k) EXPECT_EQ(d.visible(QStringLiteral("Option%1").arg(k)), k == c.classe);
+        EXPECT_TRUE(d.visible("Via"));
+        EXPECT_EQ(d.text("lbricomincia"), "CLICCA sul tasto VIA");
+        EXPECT_EQ(d.soundNames(), QStringList{"premivia"});
+        EXPECT_EQ(d.sounds()[0].flags, 2);
+    }
+}
+
+TEST(FacilitatedTimesTables, AQuestionAndARightClick)
+{
+    // 0.5 draws the multiplier 4; the praise draws one number; 0.05 draws 0 for the next question.
+    Driver d("easytable8", opzioni({0.5, 0.0, 0.05}));
+    scegli(d, 3);
+    via(d);
+    EXPECT_EQ(d.text("Label3"), "8");
+    EXPECT_EQ(d.text("Label5"), "4");
+    EXPECT_EQ(d.text("lbricomincia"), "     Clicca sul risultato");
+    EXPECT_TRUE(d.visible("lbrisultati", 10));
+    EXPECT_TRUE(d.enabled("chiudi"));
+    EXPECT_EQ(mod().moltiplicatore, 4);
+    d.advance(2);
+    d.clearSounds();
+    // chiudi goes off with the right answer and comes back with the next question.
+    auto chiudi = std::make_shared<std::vector<bool>>();
+    gui([&d, chiudi] { d.fake().onAdvance = [chiudi] { chiudi->push_back(form().ctl("chiudi").enabled()); }; });
+    d.click("lbrisultati", 4);
+    gui([&d] { d.fake().onAdvance = nullptr; });
+    ASSERT_FALSE(chiudi->empty());
+    EXPECT_FALSE(chiudi->back());
+    EXPECT_TRUE(d.enabled("chiudi"));
+    EXPECT_EQ(d.soundNames().first(), "rumorevia");
+    EXPECT_EQ(d.sounds()[0].flags, 2);
+    EXPECT_TRUE(d.soundNames()[1].startsWith("esatto"));
+    EXPECT_EQ(d.text("Label2"), "1");
+    EXPECT_EQ(d.text("Label1"), tk::str(tk::cutTenths(2 + lunghezza("rumorevia"))));
+    EXPECT_EQ(d.text("Label5"), "0");
+    EXPECT_EQ(d.text("Text3"), "");
+}
+
+TEST(FacilitatedTimesTables, AWrongClickSpeaksTheFactThreeTimesWithinTenSeconds)
+{
+    struct Caso {
+        double casuale;
+        int moltiplicatore;
+        const char *fatto; // null: no fact sound
+    } casi[] = {{0.5, 4, "tre4"}, {0.1, 0, "zero"}, {0.99, 10, nullptr}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.moltiplicatore);
+        Driver d("easytable3", opzioni({c.casuale}));
+        scegli(d, 4);
+        via(d);
+        ASSERT_EQ(mod().moltiplicatore, c.moltiplicatore);
+        const double prima = orologio(d);
+        const double inizio = prima + lunghezza("rumorevia");
+        // The buttons go once "sbagliato" has played.
+        const double nascosti = inizio + lunghezza("sbagliato");
+        auto durante = std::make_shared<std::vector<std::tuple<tk::Colour, QString, bool, QString>>>();
+        gui([durante, &d, inizio, nascosti] {
+            form().onTimer("Timer1", [durante, &d, inizio, nascosti] {
+                const double t = d.fake().clock;
+                if (t > inizio + 1e-6 && t < inizio + 10 - 1e-6)
+                    durante->push_back({form().backColor(), form().ctl("Label9").caption(),
+                                        t > nascosti + 1e-6 && form().ctl("lbrisultati", 1).visible(),
+                                        form().ctl("Text3").text()});
+            });
+        });
+        d.clearSounds();
+        const int sbagliato = c.moltiplicatore == 1 ? 2 : 1;
+        d.click("lbrisultati", sbagliato);
+        // Ten seconds from the end of the click sound, ticking all along.
+        EXPECT_NEAR(orologio(d) - prima, lunghezza("rumorevia") + 10, 1e-6);
+        EXPECT_GE(durante->size(), 95u);
+        for (const auto &[sfondo, testo, tasti, casella] : *durante) {
+            EXPECT_EQ(sfondo, 0x00C0C0FFu);
+            EXPECT_EQ(testo, "ERRATO ");
+            EXPECT_FALSE(tasti);
+            EXPECT_EQ(casella, QString::number(3 * sbagliato));
+        }
+        QStringList attesi{"rumorevia", "sbagliato"};
+        if (c.fatto) attesi << c.fatto << c.fatto << c.fatto;
+        EXPECT_EQ(d.soundNames(), attesi);
+        for (const auto &s : d.sounds()) EXPECT_EQ(s.flags, 2) << qPrintable(s.name);
+        EXPECT_EQ(d.beeps(), 1);
+        EXPECT_EQ(d.formBackColor(), 0x00C0FFC0u);
+        EXPECT_EQ(d.text("Label9"), "");
+        EXPECT_EQ(d.text("Text3"), "");
+        EXPECT_TRUE(d.visible("lbrisultati", 1));
+        EXPECT_EQ(mod().risposteesatte, 0);
+        EXPECT_EQ(mod().moltiplicatore, c.moltiplicatore);
+        // The wrong click's time over the first answer.
+        const Mod_tabellina2 m = mod();
+        EXPECT_EQ(d.text("Label1"), tk::str(tk::cutTenths(tk::elapsedSeconds(m.inizioserie, m.temporisposta))));
+        rispondi(d, c.moltiplicatore);
+        EXPECT_EQ(mod().risposteesatte, 1);
+    }
+}
+
+TEST(FacilitatedTimesTables, TheEndOfASeriesKeepsNoRecord)
+{
+    struct Caso {
+        int classe;
+        double T;
+        const char *voto, *giudizio;
+        int contatore;
+    } casi[] = {
+        {4, 12.9, "Voto = 10", "ECCEZIONALE!!", 0}, {4, 13.5, "Voto = 9", "", -1}, {4, 30.2, "Voto = 6", "Sufficiente", 2},
+        {4, 100, "Voto = 2", "Occorre esecitarsi..", 3}, {3, 420, "Voto = 1", "", -1},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.T);
+        Driver d("easytable5", opzioni());
+        scegli(d, c.classe);
+        via(d);
+        d.clearSounds();
+        serie(d, c.T);
+        EXPECT_EQ(d.text("voto"), c.voto);
+        EXPECT_TRUE(d.visible("voto"));
+        EXPECT_EQ(d.text("Label9"), c.giudizio);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(d.text("Label15", i), i == c.contatore ? "1" : "0") << i;
+        EXPECT_EQ(d.text("Label2"), "5");
+        EXPECT_EQ(d.text("Label3"), "");
+        EXPECT_EQ(d.text("Label5"), "");
+        EXPECT_EQ(d.text("Text3"), "");
+        EXPECT_EQ(d.text("Label8"), "");
+        EXPECT_EQ(d.text("lbfine"), "");
+        EXPECT_EQ(conta(d.soundNames(), "conga"), 0);
+        EXPECT_EQ(d.text("lbricomincia"), "       Premi VIA per ricominciare");
+        EXPECT_TRUE(d.visible("frame1"));
+        EXPECT_FALSE(d.visible("Lbclok"));
+        EXPECT_FALSE(d.visible("lbrisultati", 0));
+        EXPECT_TRUE(d.visible("Via"));
+        EXPECT_FALSE(d.enabled("chiudi"));
+        EXPECT_FALSE(mod().provaincorso);
+        // The next series hides the mark until its end and enables chiudi.
+        via(d);
+        EXPECT_FALSE(d.visible("voto"));
+        EXPECT_TRUE(d.enabled("chiudi"));
+        EXPECT_EQ(d.text("Label9"), "");
+    }
+}
+
+TEST(FacilitatedTimesTables, OneClickIsJudgedOnceAndChiudiWaitsForTasto2)
+{
+    Driver d("easytable7");
+    scegli(d, 5);
+    via(d);
+    const int m = giusta();
+    d.clearSounds();
+    d.clicks({{"lbrisultati", m}, {"lbrisultati", m}, {"lbrisultati", m == 0 ? 1 : 0}});
+    d.advance(12);
+    EXPECT_EQ(mod().risposteesatte, 1);
+    EXPECT_EQ(conta(d.soundNames(), "sbagliato"), 0);
+    d.clearSounds();
+    const double prima = orologio(d);
+    d.click("chiudi");
+    EXPECT_TRUE(d.ended());
+    EXPECT_EQ(d.soundNames(), QStringList{"tasto2"});
+    EXPECT_EQ(d.sounds()[0].flags, 2);
+    EXPECT_NEAR(orologio(d) - prima, lunghezza("tasto2"), 1e-6);
+}

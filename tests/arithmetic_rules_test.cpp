@@ -517,7 +517,19 @@ TEST(MissingNumberRules, ClassValuesOfEveryDrillAsTheFormStoresThem)
         EXPECT_EQ(k->domande, c.domande) << c.nome << " " << c.classe;
         ++classi[c.nome];
     }
-    for (const parametriesercizio2 &p : esercizi2()) EXPECT_EQ(int(p.classi.size()), classi[p.nome]) << qPrintable(p.nome);
+    for (const parametriesercizio2 &p : esercizi2()) {
+        if (p.disposizione != Disposizione2::Facilitata) {
+            EXPECT_EQ(int(p.classi.size()), classi[p.nome]) << qPrintable(p.nome);
+            continue;
+        }
+        // The eight facilitated tables share the classes 3 to 5 of five questions.
+        ASSERT_EQ(p.classi.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(p.classi[i].classe, classiTabellinaFacilitata()[i].classe);
+            EXPECT_EQ(p.classi[i].soglie, classiTabellinaFacilitata()[i].soglie);
+            EXPECT_EQ(p.classi[i].domande, 5);
+        }
+    }
 }
 
 TEST(MissingNumberRules, SufficienteEndsOnSoglia10AndTheFourthBandHasNoTop)
@@ -663,7 +675,9 @@ TEST(MissingNumberRules, GeneratorsDrawTheirRangesAndKeepTheirMemory)
                 EXPECT_EQ(m.precedente, d.primo);
             } else {
                 EXPECT_TRUE(d.secondo >= 0 && d.secondo <= 9);
-                if (ultimoSecondo) EXPECT_NE(d.secondo, *ultimoSecondo);
+                if (ultimoSecondo) {
+                    EXPECT_NE(d.secondo, *ultimoSecondo);
+                }
                 ultimoSecondo = d.secondo;
                 for (std::size_t k = 2; k <= 10; ++k) EXPECT_EQ(m.storico[k], 11);
             }
@@ -727,6 +741,34 @@ TEST(MissingNumberRules, GeneratorsDrawTheirRangesAndKeepTheirMemory)
         EXPECT_EQ(s.traccia, "srsrr");
         EXPECT_EQ(d.qualemanca, 2);
     }
+    // Facilitated tables: five different multipliers of 0 to 10 in a series, zero four times as likely.
+    {
+        Mod_tabellina2 m;
+        m.primooperando = 7;
+        std::map<int, int> volte;
+        for (int serie = 0; serie < 600; ++serie) {
+            m.storico.fill(11);
+            std::set<int> visti;
+            for (int i = 0; i < 5; ++i) {
+                const Domanda d = tabellinaFacilitata(c, m);
+                EXPECT_EQ(d.primo, 7);
+                EXPECT_EQ(d.risultato, 7 * d.secondo);
+                EXPECT_EQ(m.moltiplicatore, int(d.secondo));
+                EXPECT_EQ(m.storico[1], m.moltiplicatore);
+                EXPECT_TRUE(visti.insert(m.moltiplicatore).second);
+                if (i == 0) ++volte[m.moltiplicatore];
+            }
+        }
+        EXPECT_EQ(volte.size(), 11u);
+        EXPECT_NEAR(volte[0] / 4.0, volte[5], 25);
+        EXPECT_TRUE(tabellinaFacilitataGiusta({2, 7, 4, 28}, 28));
+        EXPECT_FALSE(tabellinaFacilitataGiusta({2, 7, 4, 28}, 21));
+        CasualeScritto s{0.1, 0.99};
+        m.storico.fill(11);
+        m.storico[1] = 0;
+        EXPECT_EQ(tabellinaFacilitata(s, m).secondo, 10); // a drawn 0 that was asked is drawn again
+        EXPECT_EQ(s.traccia, "srsr");
+    }
     // missingfactor: factors 2 to 9, either one asked; questions may repeat.
     {
         Mod_tabellina2 m;
@@ -775,7 +817,7 @@ TEST(MissingNumberRules, RedrawsEndWhileTheClockStandsStill)
 {
     testkit::Driver d;
     using namespace mancanti;
-    for (GeneratoreMancante g : {complementoDieci, sottrazioneInversa, moltiplicazioneInversa, fattoreMancante, divisioneInversa}) {
+    for (GeneratoreMancante g : {complementoDieci, sottrazioneInversa, moltiplicazioneInversa, fattoreMancante, divisioneInversa, tabellinaFacilitata}) {
         const int diversi = testkit::gui([g] {
             CasualeDiSistema casuale;
             Mod_tabellina2 m;

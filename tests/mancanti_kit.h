@@ -30,20 +30,24 @@ using arithmetic_kit::via;
 
 inline Formtabellina2 &form() { return tk::form<Formtabellina2>(); }
 inline bool tastiera() { return gui([] { return form().parametri().disposizione == Disposizione2::Tastiera; }); }
+inline bool facilitata() { return gui([] { return form().parametri().disposizione == Disposizione2::Facilitata; }); }
+inline QString tasti() { return tastiera() ? "lbRisultati" : facilitata() ? "lbrisultati" : "LbRisultati"; }
 
 // The count where the drill offers it (10, 7 or 5), then the class (2 to 5).
 inline void scegli(Driver &d, int classe, int domande = 5)
 {
     if (gui([] { return form().parametri().conteggio; }))
         d.click(domande == 10 ? "LbInizio1" : domande == 7 ? "LbInizio2" : "LbInizio3");
-    d.click(QStringLiteral("Option%1").arg(classe - 1));
+    // The facilitated tables name their options after the class.
+    d.click(QStringLiteral("Option%1").arg(facilitata() ? classe : classe - 1));
 }
 
-// The missing number of the question on screen.
+// The missing number of the question on screen; in the facilitated tables, the multiplier.
 inline int giusta()
 {
     return gui([] {
         const Mod_tabellina2 &m = modulo();
+        if (form().parametri().disposizione == Disposizione2::Facilitata) return m.moltiplicatore;
         const Domanda q{m.qualemanca, m.primooperando, m.secondooperando, m.rispostaesatta};
         for (int a = 0; a <= 100; ++a)
             if (form().parametri().verifica(q, a)) return a;
@@ -63,7 +67,7 @@ inline void rispondi(Driver &d, int n)
         digita(d, n);
         d.click("CbInvio");
     } else {
-        d.click("LbRisultati", n);
+        d.click(tasti(), n);
     }
 }
 
@@ -74,14 +78,14 @@ inline void serie(Driver &d, double T)
     const int n = mod().domandemenouno + 1;
     for (int i = 1; i < n; ++i) rispondi(d, giusta());
     const int ultima = giusta();
-    const bool tasti = tastiera();
-    if (tasti) digita(d, ultima);
-    const bool suono = tasti || gui([] { return form().parametri().suonoClic; });
+    const bool tastierino = tastiera();
+    if (tastierino) digita(d, ultima);
+    const bool suono = tastierino || gui([] { return form().parametri().suonoClic; });
     const double passo = T - (suono ? lunghezza("rumorevia") : 0) - tk::elapsedSeconds(mod().inizioserie, ora(d));
     ASSERT_GE(passo, 0);
     d.advance(passo);
-    if (tasti) d.click("CbInvio");
-    else d.click("LbRisultati", ultima);
+    if (tastierino) d.click("CbInvio");
+    else d.click(tasti(), ultima);
 }
 
 } // namespace mancanti_kit
