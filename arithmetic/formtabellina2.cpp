@@ -39,6 +39,14 @@ std::vector<std::pair<QString, int>> controlliScalati2(const parametriesercizio2
     std::vector<std::pair<QString, int>> c = {{"chiudi", -1}, {"frame1", -1}};
     for (int i = 1; i <= 14; ++i) c.push_back({QStringLiteral("Label%1").arg(i), -1});
     for (int i = 0; i <= 3; ++i) c.push_back({"Label15", i});
+    if (p.disposizione == Disposizione2::Somma) {
+        for (const char *n : {"Label16", "Label17", "Label19", "Label20", "Label21", "lbfine", "lbricomincia", "Text3", "Via",
+                              "Frame2", "Lbclok", "Lvoto", "Label18", "Label22", "Label23"})
+            c.push_back({n, -1});
+        for (int i = 0; i <= 18; ++i) c.push_back({"Lbn", i});
+        for (const char *n : {"Frame3", "Option1", "Option2", "Option3", "Option4"}) c.push_back({n, -1});
+        return c;
+    }
     if (p.disposizione == Disposizione2::Facilitata) {
         for (const char *n : {"Label16", "Label17", "Label19", "Label20", "Label21", "lbfine", "lbricomincia", "Text3", "Via",
                               "Frame2", "Lbclok", "voto"})
@@ -63,7 +71,8 @@ Formtabellina2::Formtabellina2() : tk::Form(esercizio().disegno), m_p(esercizio(
 {
     onTimer("Timer1", [this] { Timer1_Timer(*this); });
     onClick("chiudi", [this] { chiudi_Click(m_p.chiusura, percorso()); });
-    if (!facilitata()) {
+    if (somma()) legaSvuotamento(*this, "Text3", Svuotamento::Tasto);
+    if (!unaCasella()) {
         legaSvuotamento(*this, "Text1", Svuotamento::TastoEClick);
         legaSvuotamento(*this, "Text2", Svuotamento::TastoEClick);
     }
@@ -85,18 +94,19 @@ QString Formtabellina2::tasti() const
     case Disposizione2::Clic: return QStringLiteral("LbRisultati");
     case Disposizione2::Tastiera: return QStringLiteral("lbRisultati");
     case Disposizione2::Facilitata: return QStringLiteral("lbrisultati");
+    case Disposizione2::Somma: return QStringLiteral("Lbn");
     }
     return {};
 }
-int Formtabellina2::ultimoTasto() const { return tastiera() ? 9 : 10; }
+int Formtabellina2::ultimoTasto() const { return tastiera() ? 9 : somma() ? 18 : 10; }
 QString Formtabellina2::casella() const
 {
-    if (facilitata()) return QStringLiteral("Text3");
+    if (unaCasella()) return QStringLiteral("Text3");
     return modulo().qualemanca == 1 ? QStringLiteral("Text1") : QStringLiteral("Text2");
 }
 QStringList Formtabellina2::caselle() const
 {
-    if (facilitata()) return {QStringLiteral("Text3")};
+    if (unaCasella()) return {QStringLiteral("Text3")};
     return {QStringLiteral("Text1"), QStringLiteral("Text2")};
 }
 Percorso Formtabellina2::percorso() const { return m_p.barra ? Percorso::SenzaBarra : Percorso::Cartella; }
@@ -124,24 +134,20 @@ void Formtabellina2::Form_Load()
     m.provaincorso = false;
     m.risposteesatte = 0;
     m_sfondo = backColor();
-    if (facilitata()) {
+    if (unaCasella()) {
         ctl("Label1").setCaption(QStringLiteral("0"));
         ctl("Label2").setCaption(QStringLiteral("0"));
         ctl("Text3").setText(QString());
-        ctl("lbricomincia").setCaption(QStringLiteral("     Per  incominciare  clicca  sulla  tua  classe"));
-        mostraTasti(false);
-        ctl("Via").setVisible(false);
-        return;
     }
-    ctl("Text1").setEnabled(false);
-    ctl("Text2").setEnabled(false);
-    ctl("Label7").setVisible(false);
-    if (m_p.conteggio) {
-        ctl("Frame3").setVisible(false);
-        ctl("lbricomincia").setCaption(QStringLiteral("Scegli con quante domande vuoi essere valutato"));
-    } else {
-        ctl("lbricomincia").setCaption(QStringLiteral("     Per incominciare scegli la classe"));
+    if (somma()) ctl("Text3").setEnabled(false);
+    if (!unaCasella()) {
+        ctl("Text1").setEnabled(false);
+        ctl("Text2").setEnabled(false);
     }
+    if (!facilitata()) ctl("Label7").setVisible(false);
+    if (m_p.conteggio) ctl("Frame3").setVisible(false);
+    ctl("lbricomincia").setCaption(m_p.invitoIniziale);
+    if (!m_p.testoVoto.isEmpty()) ctl(votoNome()).setCaption(m_p.testoVoto);
     mostraTasti(false);
     ctl("Via").setVisible(false);
     if (m_p.domandeAlCaricamento) m.domandemenouno = *m_p.domandeAlCaricamento - 1;
@@ -184,10 +190,8 @@ void Formtabellina2::Via_Click()
         ctl(tasti(), i).setEnabled(true);
     }
     ctl("Lbclok").setVisible(true);
-    if (m_p.caselleDisabilitate) {
-        ctl("Text1").setEnabled(false);
-        ctl("Text2").setEnabled(false);
-    }
+    if (m_p.caselleDisabilitate)
+        for (const QString &c : caselle()) ctl(c).setEnabled(false);
     ctl("chiudi").setEnabled(true);
     if (!m.provaincorso) {
         m.inizioserie = tk::services().timer();
@@ -195,10 +199,9 @@ void Formtabellina2::Via_Click()
         ctl("lbricomincia").setCaption(QString());
         if (m_p.rigaRecord != RigaAllInizio::Lascia) ctl("Label7").setVisible(m_p.rigaRecord == RigaAllInizio::Mostra);
         for (int i = 1; i <= m_p.storico; ++i) m.storico[std::size_t(i)] = 11;
-        if (facilitata()) {
-            ctl("Label9").setCaption(QString());
-            ctl("voto").setVisible(false);
-        }
+        if (facilitata()) ctl("Label9").setCaption(QString());
+        if (m_p.nascondiVotoAlVia) ctl(votoNome()).setVisible(false);
+        if (m_p.orologioSoloInSerie) ctl("Timer1").setTimerEnabled(true);
     }
     if (m.risposteesatte > m.domandemenouno) {
         m.risposteesatte = 0;
@@ -227,7 +230,7 @@ void Formtabellina2::mostraDomanda(const Domanda &d)
     m.secondooperando = d.secondo;
     m.rispostaesatta = d.risultato;
     // The answer box stands in the place of the missing number.
-    if (facilitata()) {
+    if (unaCasella()) {
         ctl("Label3").setCaption(tk::str(d.primo));
         ctl("Label5").setCaption(tk::str(d.secondo));
     } else if (d.qualemanca == 1) {
@@ -243,7 +246,7 @@ void Formtabellina2::mostraDomanda(const Domanda &d)
         ctl("Text2").setVisible(true);
         ctl("Label3").setVisible(true);
     }
-    if (!facilitata()) ctl("Label24").setCaption(tk::str(d.risultato));
+    if (!unaCasella()) ctl("Label24").setCaption(tk::str(d.risultato));
     if (m_p.mostraDomanda) ctl("frame1").setVisible(true);
     const std::size_t k = std::size_t(d.qualemanca - 1);
     ctl("lbricomincia").setCaption(m_p.invito[k]);
@@ -412,21 +415,23 @@ void Formtabellina2::fineSerie(double T)
         ctl("CbCanc").setVisible(false);
     }
     if (m_p.nascondiDomandaAllaFine) ctl("frame1").setVisible(false);
-    ctl("Lbclok").setVisible(false);
+    // Where the clock stops between series, its label keeps the last second.
+    if (m_p.orologioSoloInSerie) ctl("Timer1").setTimerEnabled(false);
+    else ctl("Lbclok").setVisible(false);
 
     const double t = std::floor(T);
     m.votofinale = voto((m_p.votoSuiDecimi ? T : t) / n, soglie(m));
-    const QString votoNome = facilitata() ? QStringLiteral("voto") : QStringLiteral("Lvoto");
-    if (facilitata()) {
-        ctl("Text3").setText(QString());
+    if (unaCasella()) ctl("Text3").setText(QString());
+    if (m_p.mediaFinale) ctl("Label1").setCaption(tk::str(t / n));
+    if (m_p.svuotaDomandaAllaFine) {
         ctl("Label3").setCaption(QString());
         ctl("Label5").setCaption(QString());
     }
     const QString testo = contaGiudizio(*this, giudizio(t, fasce(m), m_p.fasce), m_p.quartoGiudizio);
-    ctl(votoNome).setCaption(QStringLiteral("Voto = ") + tk::str(m.votofinale));
-    ctl(votoNome).setVisible(true);
+    ctl(votoNome()).setCaption(QStringLiteral("Voto = ") + tk::str(m.votofinale));
+    ctl(votoNome()).setVisible(true);
     ctl("Label9").setCaption(testo);
-    lampeggia(*this, votoNome);
+    lampeggia(*this, votoNome());
 
     const Record r = recordSerie(m_p.record, T, n, m.temporecord, ctl("Label1").caption());
     if (r.nuovo) {
@@ -439,7 +444,7 @@ void Formtabellina2::fineSerie(double T)
     }
 
     for (int i = 0; i <= ultimoTasto(); ++i) ctl(tasti(), i).setEnabled(false);
-    ctl("lbricomincia").setCaption(QStringLiteral("       Premi VIA per ricominciare"));
+    ctl("lbricomincia").setCaption(m_p.invitoFinale);
     m.provaincorso = false;
     ctl("Via").setVisible(true);
     if (m_p.fuocoVia) ctl("Via").setFocus();

@@ -34,6 +34,9 @@ public:
 private:
     bool tastiera() const { return m_p.disposizione == Disposizione2::Tastiera; }
     bool facilitata() const { return m_p.disposizione == Disposizione2::Facilitata; }
+    bool somma() const { return m_p.disposizione == Disposizione2::Somma; }
+    bool unaCasella() const { return facilitata() || somma(); } // one box, Text3, beside the question
+    QString votoNome() const { return facilitata() ? QStringLiteral("voto") : QStringLiteral("Lvoto"); }
     QString tasti() const;
     int ultimoTasto() const;
     void mostraTasti(bool visibili);

@@ -356,6 +356,7 @@ std::vector<parametriesercizio2> tabella2()
         p.disegno = ":/arithmetic/Formtabellina2_makesten.json";
         p.conteggio = true;
         p.dieciTieneInvito = true;
+        p.invitoIniziale = "Scegli con quante domande vuoi essere valutato";
         p.classi = {classe(2, {3.5, 4, 5, 6, 8, 9, 10, 15, 20}), classe(3, {3, 3.5, 3.9, 4.8, 6, 7, 9, 10, 20}),
                     classe(4, {2.6, 3.1, 3.7, 4.5, 5.5, 6.5, 8, 10, 20}), classe(5, {2.4, 2.8, 3.2, 3.7, 4.5, 6, 8, 10, 20})};
         p.generatore = complementoDieci;
@@ -371,6 +372,7 @@ std::vector<parametriesercizio2> tabella2()
         p.nome = "minusbackward";
         p.disegno = ":/arithmetic/Formtabellina2_minusbackward.json";
         p.conteggio = true;
+        p.invitoIniziale = "Scegli con quante domande vuoi essere valutato";
         p.classi = {classe(2, {10, 12, 15, 20, 30, 35, 40, 45, 50}), classe(3, {8, 9, 10, 11, 17, 21, 25, 30, 35}),
                     classe(4, {3.6, 4.1, 5, 6, 7.5, 10, 13, 15, 20}), classe(5, {3.4, 3.9, 4.5, 5.3, 7, 10, 13, 15, 20})};
         p.generatore = sottrazioneInversa;
@@ -433,6 +435,36 @@ std::vector<parametriesercizio2> tabella2()
         p.beepErrore = true;
         p.fattoDopoErrore = true;
         p.quartoGiudizio = "Occorre esecitarsi..";
+        p.invitoIniziale = "     Per  incominciare  clicca  sulla  tua  classe";
+        p.nascondiVotoAlVia = true;
+        p.svuotaDomandaAllaFine = true;
+        t.push_back(p);
+    }
+    {
+        parametriesercizio2 p;
+        p.nome = "plusonedigit";
+        p.disposizione = Disposizione2::Somma;
+        p.disegno = ":/arithmetic/Form1_plusonedigit.json";
+        p.registrati = 59;
+        p.classi = {classe(2, {5, 6, 9, 11, 15, 19, 25, 30, 35}, 5), classe(3, {3.5, 4, 4.6, 5.2, 6, 7, 9, 12, 20}, 5),
+                    classe(4, {3, 3.5, 3.9, 4.7, 6, 7, 9, 15, 20}, 5), classe(5, {2.5, 3, 3.6, 4.2, 5, 6, 8, 10, 20}, 5)};
+        p.fasce = {false, true};
+        p.generatore = sommaCifre;
+        p.verifica = sommaCifreGiusta;
+        p.invito = {"     Clicca sulla somma risultante.", "     Clicca sulla somma risultante."};
+        p.caselleDisabilitate = true;
+        p.rigaRecord = RigaAllInizio::Lascia;
+        p.record = RigaRecord::RecordAttuale;
+        p.mediaAdOgniClic = true;
+        p.chiudiSpentoAllaGiusta = true;
+        p.pausaErrore = 2;
+        p.invitoIniziale = "     Per incominciare clicca sulla tua classe";
+        p.invitoFinale = "       Premi VIA per ricominciare.(tasto invio)";
+        p.testoVoto = " Il voto misura la velocità di esecuzione";
+        p.nascondiVotoAlVia = true;
+        p.orologioSoloInSerie = true;
+        p.mediaFinale = true;
+        p.svuotaDomandaAllaFine = true;
         t.push_back(p);
     }
     auto tastiera = [](const char *nome, const char *disegno, int domande) {

@@ -82,6 +82,7 @@ enum class Disposizione2 {
     Clic,      // eleven number labels 0 to 10 to click
     Tastiera,  // digit keys, "cancella" and "invio"
     Facilitata, // eleven buttons with the multiples of a times table
+    Somma,      // nineteen sums 0 to 18 to click, on a form of its own
 };
 
 // What the first question of a series does to the record line.
@@ -127,6 +128,15 @@ struct parametriesercizio2 {
     bool beepErrore = false;
     bool fattoDopoErrore = false;            // the fact is spoken three times after a wrong answer
     QString quartoGiudizio = QStringLiteral("Occorre esercitarsi...");
+
+    // What sets the one-digit addition apart.
+    QString invitoIniziale = QStringLiteral("     Per incominciare scegli la classe");
+    QString invitoFinale = QStringLiteral("       Premi VIA per ricominciare");
+    QString testoVoto;                       // caption the mark label takes at load, where it changes it
+    bool nascondiVotoAlVia = false;          // a new series hides the mark until its end
+    bool orologioSoloInSerie = false;        // Timer1 runs only while a series runs
+    bool mediaFinale = false;                // the end of a series writes t / N as the average
+    bool svuotaDomandaAllaFine = false;      // the end of a series empties the two numbers
 };
 
 const std::vector<parametriesercizio2> &esercizi2();

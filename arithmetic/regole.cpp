@@ -411,6 +411,21 @@ Domanda tabellinaFacilitata(Casuale &c, Mod_tabellina2 &m)
 
 bool tabellinaFacilitataGiusta(const Domanda &d, long long a) { return a == (long long)d.risultato; }
 
+Domanda sommaCifre(Casuale &c, Mod_tabellina2 &m)
+{
+    Domanda d; // the sum is what is missing: one box, as for a first number
+    do {
+        c.rimescola();
+        d.primo = fl(10 * c.r());
+        d.secondo = fl(10 * c.r());
+    } while (d.secondo == m.precedente);
+    m.precedente = d.secondo;
+    d.risultato = d.primo + d.secondo;
+    return d;
+}
+
+bool sommaCifreGiusta(const Domanda &d, long long a) { return a == (long long)d.risultato; }
+
 Domanda fattoreMancante(Casuale &c, Mod_tabellina2 &)
 {
     Domanda d;
@@ -485,6 +500,10 @@ Record recordSerie(RigaRecord r, double T, int n, double temporecord, const QStr
     case RigaRecord::MediaSerie:
         rec.tempo = tk::str(tk::cutTenths(T / n));
         rec.attuale = attuale + rec.tempo;
+        break;
+    case RigaRecord::RecordAttuale:
+        rec.tempo = tk::str(t) + QStringLiteral(" secondi");
+        rec.attuale = tk::str(t / n) + QStringLiteral(" secondi Record attuale.");
         break;
     case RigaRecord::Nessuna: break;
     }

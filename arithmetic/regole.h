@@ -186,6 +186,9 @@ bool moltiplicazioneInversaGiusta(const Domanda &d, long long a);
 // to 10 not yet in `storico`, zero four times as likely as any other; m joins the history.
 Domanda tabellinaFacilitata(Casuale &c, Mod_tabellina2 &m);
 bool tabellinaFacilitataGiusta(const Domanda &d, long long a);
+// Two addends 0 to 9, the second other than `precedente`, which it becomes.
+Domanda sommaCifre(Casuale &c, Mod_tabellina2 &m);
+bool sommaCifreGiusta(const Domanda &d, long long a);
 // Two factors 2 to 9 and their product.
 Domanda fattoreMancante(Casuale &c, Mod_tabellina2 &m);
 bool fattoreMancanteGiusto(const Domanda &d, long long a);
@@ -205,6 +208,7 @@ enum class RigaRecord {
     MediaMostrata, // t " secondi", then the running average on screen
     MediaSerie,    // the series' average to tenths, twice
     Nessuna,       // the drill keeps no record
+    RecordAttuale, // t " secondi", then t / N " secondi Record attuale."
 };
 struct Record {
     bool nuovo = false;  // strictly faster than the record, in whole seconds

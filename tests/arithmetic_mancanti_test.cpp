@@ -833,3 +833,123 @@ TEST(FacilitatedTimesTables, OneClickIsJudgedOnceAndChiudiWaitsForTasto2)
     EXPECT_EQ(d.sounds()[0].flags, 2);
     EXPECT_NEAR(orologio(d) - prima, lunghezza("tasto2"), 1e-6);
 }
+
+TEST(OneDigitAddition, OpensOnItsOwnFormScaledToTheScreen)
+{
+    Driver d("plusonedigit");
+    EXPECT_EQ(d.activeForm(), "Form1");
+    EXPECT_EQ(gui([] { return form().caption(); }), "&H000000FF&");
+    EXPECT_EQ(d.formBackColor(), 0x00E0E0E0u);
+    EXPECT_EQ(gui([] { return ridimschermo::stato().numerocontrolli; }), 59);
+    EXPECT_EQ(d.text("frame1"), "Addizione  ad una sola cifra");
+    EXPECT_EQ(d.text("Label18"), "1° ADDENDO  ");
+    EXPECT_EQ(d.text("Label22"), "2° ADDENDO ");
+    EXPECT_EQ(d.text("lbricomincia"), "     Per incominciare clicca sulla tua classe");
+    EXPECT_EQ(d.text("Lvoto"), QString::fromUtf8(" Il voto misura la velocità di esecuzione"));
+    EXPECT_EQ(d.text("Label1"), "0");
+    EXPECT_EQ(d.text("Label2"), "0");
+    EXPECT_FALSE(d.enabled("Text3"));
+    EXPECT_FALSE(d.visible("Label7"));
+    EXPECT_FALSE(d.visible("Via"));
+    for (int k = 0; k <= 18; ++k) {
+        EXPECT_FALSE(d.visible("Lbn", k));
+        EXPECT_EQ(d.text("Lbn", k), QString::number(k));
+    }
+    EXPECT_TRUE(d.visible("Option1"));
+    EXPECT_EQ(gui([] { return form().defaultButton() == form().find("Via"); }), true);
+    EXPECT_EQ(mod().temporecord, 99);
+}
+
+TEST(OneDigitAddition, ClassesSetFiveQuestionsAndOpenEndedBands)
+{
+    struct Caso {
+        int classe;
+        double eccezionale, buono, sufficiente;
+    } casi[] = {{2, 25, 45, 79}, {3, 17.5, 23, 34}, {4, 15, 19.5, 34}, {5, 12.5, 18, 29}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.classe);
+        Driver d("plusonedigit");
+        scegli(d, c.classe);
+        const Mod_tabellina2 m = mod();
+        EXPECT_EQ(m.domandemenouno, 4);
+        EXPECT_DOUBLE_EQ(m.massimoeccezionale, c.eccezionale);
+        EXPECT_DOUBLE_EQ(m.massimobuono, c.buono);
+        EXPECT_DOUBLE_EQ(m.massimosufficiente, c.sufficiente);
+        EXPECT_DOUBLE_EQ(m.minimoesercitarsi, c.sufficiente + 1);
+        EXPECT_TRUE(d.visible("Via"));
+        EXPECT_EQ(d.soundNames(), QStringList{"premivia"});
+    }
+}
+
+TEST(OneDigitAddition, QuestionsWrongClicksAndTheEndOfASeries)
+{
+    // 5 + 0 is drawn again: the empty memory counts as 0. Then 2 + 6.
+    Driver d("plusonedigit", opzioni({0.5, 0.0, 0.2, 0.6}));
+    scegli(d, 2);
+    via(d);
+    EXPECT_EQ(d.text("Label3"), "2");
+    EXPECT_EQ(d.text("Label5"), "6");
+    EXPECT_EQ(d.text("lbricomincia"), "     Clicca sulla somma risultante.");
+    EXPECT_TRUE(d.visible("Lbn", 0));
+    EXPECT_TRUE(d.visible("Lbn", 18));
+    EXPECT_EQ(mod().precedente, 6);
+    // A wrong sum: two frozen seconds on light red with the clicked number in the box.
+    auto durante = std::make_shared<std::vector<std::pair<tk::Colour, QString>>>();
+    gui([&d, durante] { d.fake().onAdvance = [durante] { durante->push_back({form().backColor(), form().ctl("Text3").text()}); }; });
+    d.clearSounds();
+    const double prima = orologio(d);
+    d.click("Lbn", 7);
+    gui([&d] { d.fake().onAdvance = nullptr; });
+    EXPECT_NEAR(orologio(d) - prima, lunghezza("rumorevia") + 2, 1e-6);
+    ASSERT_FALSE(durante->empty());
+    EXPECT_EQ(durante->back(), std::make_pair(tk::Colour(0x00C0C0FF), QString("7")));
+    EXPECT_EQ(d.soundNames(), (QStringList{"rumorevia", "sbagliato"}));
+    EXPECT_EQ(d.text("Text3"), "");
+    EXPECT_EQ(d.formBackColor(), 0x00E0E0E0u);
+    EXPECT_EQ(mod().risposteesatte, 0);
+    // A series of 23 whole seconds in class 2: mark 10, "ECCEZIONALE!!", the first record.
+    serie(d, 23.6);
+    EXPECT_EQ(d.text("Label1"), "4,6");
+    EXPECT_EQ(d.text("Lvoto"), "Voto = 10");
+    EXPECT_EQ(d.text("Label9"), "ECCEZIONALE!!");
+    EXPECT_EQ(d.text("Label15", 0), "1");
+    EXPECT_EQ(d.text("Label8"), "23 secondi");
+    EXPECT_TRUE(d.visible("Label7"));
+    EXPECT_EQ(d.text("Label7"), "4,6 secondi Record attuale.");
+    EXPECT_EQ(d.text("lbfine"), "Nuovo Record! ");
+    EXPECT_EQ(d.soundNames().back(), "conga");
+    EXPECT_EQ(d.text("lbricomincia"), "       Premi VIA per ricominciare.(tasto invio)");
+    EXPECT_EQ(d.text("Label3"), "");
+    EXPECT_FALSE(d.visible("Lbn", 5));
+    EXPECT_FALSE(d.enabled("chiudi"));
+    EXPECT_TRUE(d.visible("Via"));
+    EXPECT_TRUE(gui([] { return form().ctl("Via").hasFocus(); }));
+    // The clock label stands between series and runs again with the next.
+    const QString fermo = d.text("Lbclok");
+    d.advance(3);
+    EXPECT_EQ(d.text("Lbclok"), fermo);
+    d.key(13); // Enter presses Via
+    EXPECT_TRUE(mod().provaincorso);
+    EXPECT_FALSE(d.visible("Lvoto"));
+    d.advance(2.05);
+    EXPECT_EQ(d.text("Lbclok"), "2");
+    EXPECT_TRUE(d.enabled("chiudi"));
+}
+
+TEST(OneDigitAddition, AGapBandGivesAMarkButNoJudgement)
+{
+    Driver d("plusonedigit", opzioni());
+    scegli(d, 5);
+    via(d);
+    serie(d, 13.5);
+    EXPECT_EQ(d.text("Lvoto"), "Voto = 9");
+    EXPECT_EQ(d.text("Label9"), "");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(d.text("Label15", i), "0");
+    EXPECT_FALSE(d.enabled("chiudi")); // until the next question
+    via(d);
+    d.clearSounds();
+    d.click("chiudi");
+    EXPECT_TRUE(d.ended());
+    EXPECT_EQ(d.soundNames(), QStringList{"rumorevia"});
+    EXPECT_EQ(d.sounds()[0].flags, 2);
+}

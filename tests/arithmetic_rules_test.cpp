@@ -506,6 +506,10 @@ TEST(MissingNumberRules, ClassValuesOfEveryDrillAsTheFormStoresThem)
         {"timesbackward", 3, 5, {6, 8, 10, 13, 20, 25, 30, 35, 40}},
         {"timesbackward", 4, 5, {4, 5, 6, 7, 10, 12, 14, 18, 20}},
         {"timesbackward", 5, 5, {3.6, 3.9, 4.5, 5.3, 8, 11, 13, 15, 20}},
+        {"plusonedigit", 2, 5, {5, 6, 9, 11, 15, 19, 25, 30, 35}},
+        {"plusonedigit", 3, 5, {3.5, 4, 4.6, 5.2, 6, 7, 9, 12, 20}},
+        {"plusonedigit", 4, 5, {3, 3.5, 3.9, 4.7, 6, 7, 9, 15, 20}},
+        {"plusonedigit", 5, 5, {2.5, 3, 3.6, 4.2, 5, 6, 8, 10, 20}},
     };
     std::map<QString, int> classi;
     for (const Caso &c : casi) {
@@ -634,6 +638,7 @@ TEST(MissingNumberRules, RecordLinesOfEachDrill)
         {RigaRecord::Secondi, 23.4, 5, "4,6", "23 secondi", "il record attuale è   4,6"},
         {RigaRecord::MediaMostrata, 23.9, 5, "4,7", "23 secondi", "il record attuale è   4,7"},
         {RigaRecord::MediaSerie, 31.7, 5, "6,3", "6,3", "il record attuale è   6,3"},
+        {RigaRecord::RecordAttuale, 23.6, 5, "4,7", "23 secondi", "4,6 secondi Record attuale."},
     };
     for (const Caso &c : casi) {
         const Record r = recordSerie(c.r, c.T, c.n, 99, c.mostrata);
@@ -647,6 +652,7 @@ TEST(MissingNumberRules, RecordLinesOfEachDrill)
     EXPECT_TRUE(recordSerie(RigaRecord::Secondi, 98.9, 5, 99, "").nuovo);
     EXPECT_FALSE(recordSerie(RigaRecord::MediaSerie, 31.9, 5, 31, "").nuovo);
     EXPECT_TRUE(recordSerie(RigaRecord::Secondi, 500, 5, 1000, "").nuovo);
+    EXPECT_FALSE(recordSerie(RigaRecord::Nessuna, 10, 5, 99, "").nuovo);
 }
 
 TEST(MissingNumberRules, GeneratorsDrawTheirRangesAndKeepTheirMemory)
@@ -769,6 +775,28 @@ TEST(MissingNumberRules, GeneratorsDrawTheirRangesAndKeepTheirMemory)
         EXPECT_EQ(tabellinaFacilitata(s, m).secondo, 10); // a drawn 0 that was asked is drawn again
         EXPECT_EQ(s.traccia, "srsr");
     }
+    // plusonedigit: addends 0 to 9, the second never the previous question's, the first free.
+    {
+        Mod_tabellina2 m;
+        std::set<std::pair<int, int>> coppie;
+        double prec = m.precedente;
+        bool primoRipetuto = false;
+        Domanda prima;
+        for (int i = 0; i < 3000; ++i) {
+            const Domanda d = sommaCifre(c, m);
+            EXPECT_NE(d.secondo, prec);
+            EXPECT_EQ(m.precedente, d.secondo);
+            EXPECT_EQ(d.risultato, d.primo + d.secondo);
+            if (i > 0 && d.primo == prima.primo) primoRipetuto = true;
+            prec = d.secondo;
+            prima = d;
+            coppie.insert({int(d.primo), int(d.secondo)});
+        }
+        EXPECT_EQ(coppie.size(), 100u);
+        EXPECT_TRUE(primoRipetuto);
+        EXPECT_TRUE(sommaCifreGiusta({0, 9, 9, 18}, 18));
+        EXPECT_FALSE(sommaCifreGiusta({0, 9, 9, 18}, 17));
+    }
     // missingfactor: factors 2 to 9, either one asked; questions may repeat.
     {
         Mod_tabellina2 m;
@@ -817,7 +845,7 @@ TEST(MissingNumberRules, RedrawsEndWhileTheClockStandsStill)
 {
     testkit::Driver d;
     using namespace mancanti;
-    for (GeneratoreMancante g : {complementoDieci, sottrazioneInversa, moltiplicazioneInversa, fattoreMancante, divisioneInversa, tabellinaFacilitata}) {
+    for (GeneratoreMancante g : {complementoDieci, sottrazioneInversa, moltiplicazioneInversa, fattoreMancante, divisioneInversa, tabellinaFacilitata, sommaCifre}) {
         const int diversi = testkit::gui([g] {
             CasualeDiSistema casuale;
             Mod_tabellina2 m;

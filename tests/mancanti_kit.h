@@ -31,7 +31,15 @@ using arithmetic_kit::via;
 inline Formtabellina2 &form() { return tk::form<Formtabellina2>(); }
 inline bool tastiera() { return gui([] { return form().parametri().disposizione == Disposizione2::Tastiera; }); }
 inline bool facilitata() { return gui([] { return form().parametri().disposizione == Disposizione2::Facilitata; }); }
-inline QString tasti() { return tastiera() ? "lbRisultati" : facilitata() ? "lbrisultati" : "LbRisultati"; }
+inline QString tasti()
+{
+    switch (gui([] { return form().parametri().disposizione; })) {
+    case Disposizione2::Tastiera: return "lbRisultati";
+    case Disposizione2::Facilitata: return "lbrisultati";
+    case Disposizione2::Somma: return "Lbn";
+    default: return "LbRisultati";
+    }
+}
 
 // The count where the drill offers it (10, 7 or 5), then the class (2 to 5).
 inline void scegli(Driver &d, int classe, int domande = 5)
