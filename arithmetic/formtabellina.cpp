@@ -33,18 +33,6 @@ bool conNomi(Disposizione d)
            d == Disposizione::MoltiplicatoreScelto;
 }
 
-// A flag raised for as long as a handler runs, also when the program ends inside it.
-class Alzato {
-public:
-    explicit Alzato(bool &f) : m_f(f) { m_f = true; }
-    ~Alzato() { m_f = false; }
-    Alzato(const Alzato &) = delete;
-    Alzato &operator=(const Alzato &) = delete;
-
-private:
-    bool &m_f;
-};
-
 } // namespace
 
 Etichette etichette(Disposizione d)
@@ -394,14 +382,7 @@ void Formtabellina::fineSerie(double T)
     ctl(m_e.prima).setCaption(QString());
     ctl(m_e.seconda).setCaption(QString());
 
-    QString testo;
-    if (e.giudizio >= 0) {
-        static const QString giudizi[] = {QStringLiteral("ECCEZIONALE!!"), QStringLiteral("Buono!"),
-                                          QStringLiteral("Sufficiente")};
-        tk::Control &contatore = ctl("Label15", e.giudizio);
-        contatore.setCaption(tk::str(tk::readNumber(contatore.caption()) + 1));
-        testo = e.giudizio < 3 ? giudizi[e.giudizio] : m_p.quartoGiudizio;
-    }
+    const QString testo = contaGiudizio(*this, e.giudizio, m_p.quartoGiudizio);
     if (e.record) {
         ctl("Label8").setCaption(e.rigaRecord);
         ctl("lbfine").setCaption(QStringLiteral("Nuovo Record! "));
@@ -410,14 +391,7 @@ void Formtabellina::fineSerie(double T)
     }
     ctl("Label9").setCaption(testo);
 
-    for (int i = 0; i < 5; ++i) {
-        ctl("voto").setVisible(false);
-        ctl("Label9").setVisible(false);
-        tk::wait(0.5, tk::During::Run);
-        ctl("voto").setVisible(true);
-        ctl("Label9").setVisible(true);
-        tk::wait(0.5, tk::During::Run);
-    }
+    lampeggia(*this, "voto");
 
     // The times tables keep the emptied question on screen.
     if (m_p.disposizione == Disposizione::Tabellina) ctl("Via").setVisible(true);

@@ -31,6 +31,11 @@ struct Mod_tabellina2 {
 
     int limiteoperando = 0; // operand bound set by the class
 
+    // Questions with one number missing.
+    int qualemanca = 0;         // 1: the first number is missing, 2: the second
+    double rispostaesatta = 0;  // the third number, shown with the question
+    int votofinale = 0;         // mark of the last finished series
+
     // Times tables.
     int moltiplicatore = 0;
     std::array<int, 11> storico{}; // slots 1 to 10, slot 1 the newest; 11 marks an empty one

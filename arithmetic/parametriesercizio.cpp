@@ -343,6 +343,190 @@ const std::array<sogliedellaclasse, 3> &classiTabellinaFacilitata()
     return c;
 }
 
+namespace {
+
+std::vector<parametriesercizio2> tabella2()
+{
+    using namespace mancanti;
+    std::vector<parametriesercizio2> t;
+    const QString clicca = QStringLiteral("     Clicca sull'addendo mancante.");
+    {
+        parametriesercizio2 p;
+        p.nome = "makesten";
+        p.disegno = ":/arithmetic/Formtabellina2_makesten.json";
+        p.conteggio = true;
+        p.dieciTieneInvito = true;
+        p.invitoIniziale = "Scegli con quante domande vuoi essere valutato";
+        p.classi = {classe(2, {3.5, 4, 5, 6, 8, 9, 10, 15, 20}), classe(3, {3, 3.5, 3.9, 4.8, 6, 7, 9, 10, 20}),
+                    classe(4, {2.6, 3.1, 3.7, 4.5, 5.5, 6.5, 8, 10, 20}), classe(5, {2.4, 2.8, 3.2, 3.7, 4.5, 6, 8, 10, 20})};
+        p.generatore = complementoDieci;
+        p.verifica = complementoDieciGiusto;
+        p.invito = {clicca, clicca};
+        p.caselleDisabilitate = true;
+        p.storico = 10;
+        p.record = RigaRecord::HaiImpiegato;
+        t.push_back(p);
+    }
+    {
+        parametriesercizio2 p;
+        p.nome = "minusbackward";
+        p.disegno = ":/arithmetic/Formtabellina2_minusbackward.json";
+        p.conteggio = true;
+        p.invitoIniziale = "Scegli con quante domande vuoi essere valutato";
+        p.classi = {classe(2, {10, 12, 15, 20, 30, 35, 40, 45, 50}), classe(3, {8, 9, 10, 11, 17, 21, 25, 30, 35}),
+                    classe(4, {3.6, 4.1, 5, 6, 7.5, 10, 13, 15, 20}), classe(5, {3.4, 3.9, 4.5, 5.3, 7, 10, 13, 15, 20})};
+        p.generatore = sottrazioneInversa;
+        p.verifica = sottrazioneInversaGiusta;
+        p.domanda = {Suono{"calcola_minuendo", false}, Suono{"calcola_sottraendo", false}};
+        p.invito = {clicca, clicca};
+        p.nascondiSecondo = true;
+        p.mostraDomanda = false;
+        // A new series keeps the last record line in view.
+        p.rigaRecord = RigaAllInizio::Mostra;
+        p.storico = 3;
+        p.nascondiDomandaAllaFine = false;
+        p.chiusura = {"tasto1", false};
+        t.push_back(p);
+    }
+    {
+        parametriesercizio2 p;
+        p.nome = "timesbackward";
+        p.disegno = ":/arithmetic/Formtabellina2_timesbackward.json";
+        p.registrati = 53;
+        p.domandeAlCaricamento = 5;
+        p.classi = classiMoltiplicazioneInversa();
+        p.generatore = moltiplicazioneInversa;
+        p.verifica = moltiplicazioneInversaGiusta;
+        p.invito = {clicca, clicca};
+        p.suonoClic = false;
+        p.rigaRecord = RigaAllInizio::Lascia;
+        p.storico = 10;
+        p.votoSuiDecimi = true;
+        p.record = RigaRecord::MediaSerie;
+        t.push_back(p);
+    }
+    // The facilitated times tables: one program with its table, title and fact sounds.
+    for (int n = 2; n <= 9; ++n) {
+        parametriesercizio2 p;
+        p.nome = QStringLiteral("easytable%1").arg(n);
+        p.disposizione = Disposizione2::Facilitata;
+        p.disegno = ":/arithmetic/Formtabellina2_facilitata.json";
+        p.registrati = 47;
+        p.classi.assign(classiTabellinaFacilitata().begin(), classiTabellinaFacilitata().end());
+        p.fasce = {false, false};
+        p.generatore = tabellinaFacilitata;
+        p.verifica = tabellinaFacilitataGiusta;
+        p.invito = {"     Clicca sul risultato", "     Clicca sul risultato"};
+        p.rigaRecord = RigaAllInizio::Lascia;
+        p.storico = 10;
+        p.nascondiDomandaAllaFine = false;
+        p.record = RigaRecord::Nessuna;
+        p.fuocoVia = false;
+        p.chiusura = {"tasto2", true};
+        p.tabellina = n;
+        p.titolo = QStringLiteral("TABELLINA  del %1 facilitata").arg(n);
+        p.barra = false;
+        p.mediaAdOgniClic = true;
+        p.chiudiSpentoAllaGiusta = true;
+        // Ten seconds from the wrong click, the fact spoken meanwhile, the window responsive.
+        p.pausaErrore = 10;
+        p.pausaCongelata = false;
+        p.sbagliato = {"sbagliato", true};
+        p.beepErrore = true;
+        p.fattoDopoErrore = true;
+        p.quartoGiudizio = "Occorre esecitarsi..";
+        p.invitoIniziale = "     Per  incominciare  clicca  sulla  tua  classe";
+        p.nascondiVotoAlVia = true;
+        p.svuotaDomandaAllaFine = true;
+        t.push_back(p);
+    }
+    {
+        parametriesercizio2 p;
+        p.nome = "plusonedigit";
+        p.disposizione = Disposizione2::Somma;
+        p.disegno = ":/arithmetic/Form1_plusonedigit.json";
+        p.registrati = 59;
+        p.classi = {classe(2, {5, 6, 9, 11, 15, 19, 25, 30, 35}, 5), classe(3, {3.5, 4, 4.6, 5.2, 6, 7, 9, 12, 20}, 5),
+                    classe(4, {3, 3.5, 3.9, 4.7, 6, 7, 9, 15, 20}, 5), classe(5, {2.5, 3, 3.6, 4.2, 5, 6, 8, 10, 20}, 5)};
+        p.fasce = {false, true};
+        p.generatore = sommaCifre;
+        p.verifica = sommaCifreGiusta;
+        p.invito = {"     Clicca sulla somma risultante.", "     Clicca sulla somma risultante."};
+        p.caselleDisabilitate = true;
+        p.rigaRecord = RigaAllInizio::Lascia;
+        p.record = RigaRecord::RecordAttuale;
+        p.mediaAdOgniClic = true;
+        p.chiudiSpentoAllaGiusta = true;
+        p.pausaErrore = 2;
+        p.invitoIniziale = "     Per incominciare clicca sulla tua classe";
+        p.invitoFinale = "       Premi VIA per ricominciare.(tasto invio)";
+        p.testoVoto = " Il voto misura la velocità di esecuzione";
+        p.nascondiVotoAlVia = true;
+        p.orologioSoloInSerie = true;
+        p.mediaFinale = true;
+        p.svuotaDomandaAllaFine = true;
+        t.push_back(p);
+    }
+    auto tastiera = [](const char *nome, const char *disegno, int domande) {
+        parametriesercizio2 p;
+        p.nome = nome;
+        p.disposizione = Disposizione2::Tastiera;
+        p.disegno = disegno;
+        p.registrati = 54;
+        p.domandeAlCaricamento = domande;
+        p.rigaRecord = RigaAllInizio::Lascia;
+        p.fuocoVia = false;
+        p.chiusura = {"tasto1", true};
+        return p;
+    };
+    {
+        parametriesercizio2 p = tastiera("missingfactor", ":/arithmetic/Formtabellina2_missingfactor.json", 10);
+        p.classi = {classe(3, {5, 6, 7, 9, 12, 14, 20, 25, 30}, 5), classe(4, {4, 5, 6, 7, 10, 14, 20, 25, 30}, 5),
+                    classe(5, {3.5, 4, 5, 6, 8, 10, 13, 20, 30}, 5)};
+        p.generatore = fattoreMancante;
+        p.verifica = fattoreMancanteGiusto;
+        p.domanda = {Suono{"calcola_fattore1", false}, Suono{"calcola_fattore2", false}};
+        p.invito = {"     Calcola il primo fattore.", "     Calcola il secondo fattore."};
+        p.record = RigaRecord::MediaMostrata;
+        t.push_back(p);
+    }
+    {
+        parametriesercizio2 p = tastiera("splitbackward", ":/arithmetic/Formtabellina2_splitbackward.json", 5);
+        p.classi = {classe(3, {7, 7.3, 7.9, 8.6, 10, 12, 14, 16, 20}, 5), classe(4, {6, 6.3, 6.9, 7.6, 8, 10, 13, 18, 25}, 5),
+                    classe(5, {5, 5.3, 5.9, 6.6, 7, 9, 10, 15, 20}, 5)};
+        p.generatore = divisioneInversa;
+        p.verifica = divisioneInversaGiusta;
+        p.domanda = {Suono{"calcola_dividendo", false}, Suono{"calcola_divisore", false}};
+        p.invito = {"     Calcola il dividendo.", "     Calcola il divisore."};
+        p.record = RigaRecord::MediaSerie;
+        t.push_back(p);
+    }
+    return t;
+}
+
+} // namespace
+
+const std::vector<parametriesercizio2> &esercizi2()
+{
+    static const std::vector<parametriesercizio2> t = tabella2();
+    return t;
+}
+
+const parametriesercizio2 *parametri2(const QString &nome)
+{
+    for (const parametriesercizio2 &p : esercizi2())
+        if (p.nome == nome) return &p;
+    return nullptr;
+}
+
+const std::vector<sogliedellaclasse> &classiMoltiplicazioneInversa()
+{
+    static const std::vector<sogliedellaclasse> c = {
+        classe(2, {6, 6.5, 7, 7.5, 10, 15, 20, 30, 40}, 5), classe(3, {6, 8, 10, 13, 20, 25, 30, 35, 40}, 5),
+        classe(4, {4, 5, 6, 7, 10, 12, 14, 18, 20}, 5), classe(5, {3.6, 3.9, 4.5, 5.3, 8, 11, 13, 15, 20}, 5)};
+    return c;
+}
+
 const parametriesercizio *parametri(const QString &nome)
 {
     for (const parametriesercizio &p : esercizi())

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace arithmetic {
@@ -75,5 +76,73 @@ const parametriesercizio *parametri(const QString &nome);
 // times tables of the click-answer form.
 const std::array<sogliedellaclasse, 3> &classiTabellina();
 const std::array<sogliedellaclasse, 3> &classiTabellinaFacilitata();
+
+// The layouts of the click-answer form.
+enum class Disposizione2 {
+    Clic,      // eleven number labels 0 to 10 to click
+    Tastiera,  // digit keys, "cancella" and "invio"
+    Facilitata, // eleven buttons with the multiples of a times table
+    Somma,      // nineteen sums 0 to 18 to click, on a form of its own
+};
+
+// What the first question of a series does to the record line.
+enum class RigaAllInizio { Nascondi, Mostra, Lascia };
+
+struct parametriesercizio2 {
+    QString nome;
+    Disposizione2 disposizione = Disposizione2::Clic;
+    QString disegno;                         // the stored form, with the drill's captions
+    int registrati = 56;                     // controls registered for scaling
+    bool conteggio = false;                  // the pupil picks 10, 7 or 5 questions first
+    bool dieciTieneInvito = false;           // "10 domande" leaves the prompt as it is
+    std::optional<int> domandeAlCaricamento; // the count the form sets as it loads
+    std::vector<sogliedellaclasse> classi;   // Option1 to Option4 are the classes 2 to 5
+    RegolaFasce fasce{true, true};
+
+    GeneratoreMancante generatore = nullptr;
+    VerificaMancante verifica = nullptr;
+    std::array<Suono, 2> domanda;            // question sound when the first, the second number is missing
+    std::array<QString, 2> invito;           // prompt when the first, the second number is missing
+    bool suonoClic = true;                   // a click on a number plays "rumorevia" to its end first
+    bool caselleDisabilitate = false;        // every question and click disable the answer boxes
+    bool nascondiSecondo = false;            // a missing second number also hides its label
+    bool mostraDomanda = true;               // every question shows the question frame
+    RigaAllInizio rigaRecord = RigaAllInizio::Nascondi;
+    int storico = 0;                         // history slots emptied at each series
+
+    bool nascondiDomandaAllaFine = true;     // the question frame goes at the end of a series
+    bool votoSuiDecimi = false;              // the mark takes the series time with its fraction
+    RigaRecord record = RigaRecord::Secondi;
+    bool fuocoVia = true;                    // Via gets the focus after a series
+    Suono chiusura{QStringLiteral("rumorevia"), true};
+
+    // What sets the facilitated times tables apart.
+    int tabellina = 0;                       // the table; its multiples caption the buttons
+    QString titolo;                          // caption of the question frame, where the form sets it
+    bool barra = true;                       // sounds from the folder without its trailing backslash
+    bool mediaAdOgniClic = false;            // every judged click writes the running average
+    bool chiudiSpentoAllaGiusta = false;     // a right answer disables chiudi until the next question
+    double pausaErrore = 3;                  // seconds of the wrong-answer pause, from its start
+    bool pausaCongelata = true;              // the pause lets no event run
+    Suono sbagliato{QStringLiteral("sbagliato"), false};
+    bool beepErrore = false;
+    bool fattoDopoErrore = false;            // the fact is spoken three times after a wrong answer
+    QString quartoGiudizio = QStringLiteral("Occorre esercitarsi...");
+
+    // What sets the one-digit addition apart.
+    QString invitoIniziale = QStringLiteral("     Per incominciare scegli la classe");
+    QString invitoFinale = QStringLiteral("       Premi VIA per ricominciare");
+    QString testoVoto;                       // caption the mark label takes at load, where it changes it
+    bool nascondiVotoAlVia = false;          // a new series hides the mark until its end
+    bool orologioSoloInSerie = false;        // Timer1 runs only while a series runs
+    bool mediaFinale = false;                // the end of a series writes t / N as the average
+    bool svuotaDomandaAllaFine = false;      // the end of a series empties the two numbers
+};
+
+const std::vector<parametriesercizio2> &esercizi2();
+const parametriesercizio2 *parametri2(const QString &nome);
+
+// The classes 2 to 5 of the inverse multiplication drill (five questions each).
+const std::vector<sogliedellaclasse> &classiMoltiplicazioneInversa();
 
 } // namespace arithmetic

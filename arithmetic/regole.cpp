@@ -20,7 +20,7 @@ double fl(double v) { return std::floor(v); }
 
 } // namespace
 
-Fasce fasce(const Soglie &s, int n)
+Fasce fasce(const Soglie &s, int n, RegolaFasce r)
 {
     Fasce f;
     f.minimo[0] = 0;
@@ -28,7 +28,7 @@ Fasce fasce(const Soglie &s, int n)
     f.minimo[1] = f.massimo[0] + 1;
     f.massimo[1] = per(n, s[2]);
     f.minimo[2] = f.massimo[1] + 1;
-    f.massimo[2] = per(n, s[4]) + 4;
+    f.massimo[2] = per(n, s[4]) + (r.sufficientePiuSoglia10 ? s[0] : 4);
     f.minimo[3] = f.massimo[2] + 1;
     f.massimo[3] = 400;
     return f;
@@ -41,10 +41,10 @@ int voto(double media, const Soglie &s)
     return 1;
 }
 
-int giudizio(double t, const Fasce &f)
+int giudizio(double t, const Fasce &f, RegolaFasce r)
 {
     for (int i = 0; i < 4; ++i)
-        if (f.minimo[i] <= t && t <= f.massimo[i]) return i;
+        if (f.minimo[i] <= t && (t <= f.massimo[i] || (i == 3 && r.quartaSenzaTetto))) return i;
     return -1;
 }
 
@@ -308,6 +308,206 @@ QString suonoFatto(int tabellina, int moltiplicatore)
     static const char *const parole[] = {"", "", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove"};
     if (moltiplicatore == 0) return QStringLiteral("zero");
     return QLatin1String(parole[tabellina]) + QString::number(moltiplicatore);
+}
+
+namespace mancanti {
+
+namespace {
+bool inStorico(const Mod_tabellina2 &m, int slot, double v)
+{
+    return std::find(m.storico.begin() + 1, m.storico.begin() + 1 + slot, v) != m.storico.begin() + 1 + slot;
+}
+} // namespace
+
+Domanda complementoDieci(Casuale &c, Mod_tabellina2 &m)
+{
+    Domanda d;
+    // Only the operand of this question is drawn; the other keeps an earlier question's.
+    d.primo = m.primooperando;
+    d.secondo = m.secondooperando;
+    d.risultato = 10;
+    c.rimescola();
+    d.qualemanca = int(fl(2 * c.r() + 1));
+    if (d.qualemanca == 2) {
+        do {
+            c.rimescola();
+            d.primo = fl(c.r() * 10);
+        } while (d.primo == m.precedente);
+        m.precedente = d.primo;
+    } else {
+        do {
+            c.rimescola();
+            d.secondo = fl(c.r() * 10);
+        } while (inStorico(m, 10, d.secondo));
+        m.storico[1] = int(d.secondo);
+    }
+    return d;
+}
+
+bool complementoDieciGiusto(const Domanda &d, long long a)
+{
+    return a + (long long)(d.qualemanca == 1 ? d.secondo : d.primo) == 10;
+}
+
+Domanda sottrazioneInversa(Casuale &c, Mod_tabellina2 &m)
+{
+    Domanda d;
+    // Both terms are drawn afresh at every try, so small subtrahends come more often.
+    do {
+        c.rimescola();
+        d.secondo = fl(c.r() * 11);
+        d.primo = fl(c.r() * 11);
+        d.risultato = d.primo - d.secondo;
+    } while (!(d.risultato >= 0 && !inStorico(m, 3, d.secondo)));
+    m.storico[3] = m.storico[2];
+    m.storico[2] = m.storico[1];
+    m.storico[1] = int(d.secondo);
+    c.rimescola();
+    d.qualemanca = int(fl(2 * c.r() + 1));
+    return d;
+}
+
+bool sottrazioneInversaGiusta(const Domanda &d, long long a)
+{
+    if (d.qualemanca == 1) return a - (long long)d.secondo == (long long)d.risultato;
+    return (long long)d.primo - a == (long long)d.risultato;
+}
+
+Domanda moltiplicazioneInversa(Casuale &c, Mod_tabellina2 &m)
+{
+    Domanda d;
+    do {
+        c.rimescola();
+        d.secondo = fl(c.r() * 11);
+    } while (inStorico(m, 10, d.secondo));
+    c.rimescola();
+    d.primo = fl(c.r() * 10);
+    d.risultato = d.secondo * d.primo;
+    d.qualemanca = int(fl(2 * c.r() + 1));
+    return d;
+}
+
+bool moltiplicazioneInversaGiusta(const Domanda &d, long long a)
+{
+    // A known factor of 0 makes every number right.
+    return a * (long long)(d.qualemanca == 1 ? d.secondo : d.primo) == (long long)d.risultato;
+}
+
+Domanda tabellinaFacilitata(Casuale &c, Mod_tabellina2 &m)
+{
+    Domanda d;
+    d.qualemanca = 2;
+    d.primo = m.primooperando;
+    do {
+        c.rimescola();
+        d.secondo = std::max(0.0, fl(c.r() * 14 - 3));
+    } while (inStorico(m, 10, d.secondo));
+    std::copy_backward(m.storico.begin() + 1, m.storico.end() - 1, m.storico.end());
+    m.storico[1] = int(d.secondo);
+    m.moltiplicatore = int(d.secondo);
+    d.risultato = d.primo * d.secondo;
+    return d;
+}
+
+bool tabellinaFacilitataGiusta(const Domanda &d, long long a) { return a == (long long)d.risultato; }
+
+Domanda sommaCifre(Casuale &c, Mod_tabellina2 &m)
+{
+    Domanda d; // the sum is what is missing: one box, as for a first number
+    do {
+        c.rimescola();
+        d.primo = fl(10 * c.r());
+        d.secondo = fl(10 * c.r());
+    } while (d.secondo == m.precedente);
+    m.precedente = d.secondo;
+    d.risultato = d.primo + d.secondo;
+    return d;
+}
+
+bool sommaCifreGiusta(const Domanda &d, long long a) { return a == (long long)d.risultato; }
+
+Domanda fattoreMancante(Casuale &c, Mod_tabellina2 &)
+{
+    Domanda d;
+    c.rimescola();
+    d.primo = fl(8 * c.r() + 2);
+    c.rimescola();
+    d.secondo = fl(8 * c.r() + 2);
+    d.risultato = d.primo * d.secondo;
+    d.qualemanca = int(fl(2 * c.r() + 1));
+    return d;
+}
+
+bool fattoreMancanteGiusto(const Domanda &d, long long a)
+{
+    return a == (long long)(d.qualemanca == 1 ? d.primo : d.secondo);
+}
+
+Domanda divisioneInversa(Casuale &c, Mod_tabellina2 &)
+{
+    Domanda d;
+    do {
+        c.rimescola();
+        d.risultato = fl(11 * c.r() + 1);
+    } while (d.risultato == 11);
+    c.rimescola();
+    d.secondo = fl(10 * c.r() + 1);
+    d.primo = d.risultato * d.secondo;
+    d.qualemanca = int(fl(2 * c.r() + 1));
+    return d;
+}
+
+bool divisioneInversaGiusta(const Domanda &d, long long a)
+{
+    // The quotient is at least 1, so only the divisor itself passes the product test.
+    if (d.qualemanca == 1) return a == (long long)(d.risultato * d.secondo);
+    return (long long)d.risultato * a == (long long)d.primo;
+}
+
+} // namespace mancanti
+
+std::optional<int> intero16(const QString &testo)
+{
+    const QString t = testo.trimmed();
+    bool ok = false;
+    const int v = t.toInt(&ok, 10);
+    // toInt also takes a sign; nothing else but digits reads.
+    if (!ok || v < -32768 || v > 32767) return std::nullopt;
+    return v;
+}
+
+Record recordSerie(RigaRecord r, double T, int n, double temporecord, const QString &mediaMostrata)
+{
+    Record rec;
+    const double t = fl(T);
+    rec.nuovo = r != RigaRecord::Nessuna && t < temporecord;
+    if (!rec.nuovo) return rec;
+    rec.valore = t;
+    const QString attuale = QStringLiteral("il record attuale è   ");
+    switch (r) {
+    case RigaRecord::HaiImpiegato:
+        rec.tempo = QStringLiteral("Hai impiegato") + tk::str(t) + QStringLiteral(" secondi");
+        rec.attuale = attuale + tk::str(t / n);
+        break;
+    case RigaRecord::Secondi:
+        rec.tempo = tk::str(t) + QStringLiteral(" secondi");
+        rec.attuale = attuale + tk::str(t / n);
+        break;
+    case RigaRecord::MediaMostrata:
+        rec.tempo = tk::str(t) + QStringLiteral(" secondi");
+        rec.attuale = attuale + mediaMostrata;
+        break;
+    case RigaRecord::MediaSerie:
+        rec.tempo = tk::str(tk::cutTenths(T / n));
+        rec.attuale = attuale + rec.tempo;
+        break;
+    case RigaRecord::RecordAttuale:
+        rec.tempo = tk::str(t) + QStringLiteral(" secondi");
+        rec.attuale = tk::str(t / n) + QStringLiteral(" secondi Record attuale.");
+        break;
+    case RigaRecord::Nessuna: break;
+    }
+    return rec;
 }
 
 double risultato(Operazione op, double primo, double secondo)

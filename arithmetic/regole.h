@@ -27,13 +27,22 @@ struct Fasce {
     std::array<double, 4> massimo{};
 };
 
-// The bands of the typed-answer form for n questions. Products keep their
-// fraction, so fractional limits leave gaps between the bands.
-Fasce fasce(const Soglie &s, int n);
+// How a form draws its bands from the limits. The typed-answer form ends
+// "Sufficiente" at N x soglia6 + 4 and tops the fourth band at 400; the
+// click-answer form ends it at N x soglia6 + soglia10 and judges every longer
+// series, however long, in the fourth band.
+struct RegolaFasce {
+    bool sufficientePiuSoglia10 = false;
+    bool quartaSenzaTetto = false;
+};
+
+// The bands for n questions. Products keep their fraction, so fractional
+// limits leave gaps between the bands.
+Fasce fasce(const Soglie &s, int n, RegolaFasce r = {});
 // 10 when media <= soglia10, 9 up to soglia9, ... 2 up to soglia2, else 1.
 int voto(double media, const Soglie &s);
 // Index of the band that holds t, or -1 when none does.
-int giudizio(double t, const Fasce &f);
+int giudizio(double t, const Fasce &f, RegolaFasce r = {});
 
 void imposta(Mod_tabellina2 &m, const Soglie &s);
 void imposta(Mod_tabellina2 &m, const Fasce &f);
@@ -148,5 +157,65 @@ enum class Ordine {
 };
 // True when the first operand goes first.
 bool primoPrima(Ordine o, double r);
+
+// A question with one number missing: the pupil gives the first number
+// (qualemanca 1) or the second (qualemanca 2); `risultato` is the third, shown.
+struct Domanda {
+    int qualemanca = 1;
+    double primo = 0;
+    double secondo = 0;
+    double risultato = 0;
+};
+// Draws a question, with the history the drill keeps in the module.
+using GeneratoreMancante = Domanda (*)(Casuale &c, Mod_tabellina2 &m);
+// Whether the number a is the missing one.
+using VerificaMancante = bool (*)(const Domanda &d, long long a);
+
+namespace mancanti {
+// Two addends making 10. A missing second addend shows a first one other than
+// `precedente`; a missing first addend shows a second one not in `storico`.
+Domanda complementoDieci(Casuale &c, Mod_tabellina2 &m);
+bool complementoDieciGiusto(const Domanda &d, long long a);
+// Minuend and subtrahend 0 to 10, the subtrahend none of the last three in `storico`.
+Domanda sottrazioneInversa(Casuale &c, Mod_tabellina2 &m);
+bool sottrazioneInversaGiusta(const Domanda &d, long long a);
+// Second factor 0 to 10, none of `storico`; first factor 0 to 9; their product.
+Domanda moltiplicazioneInversa(Casuale &c, Mod_tabellina2 &m);
+bool moltiplicazioneInversaGiusta(const Domanda &d, long long a);
+// A facilitated times table: the table N (in `primooperando`) and a multiplier m of 0
+// to 10 not yet in `storico`, zero four times as likely as any other; m joins the history.
+Domanda tabellinaFacilitata(Casuale &c, Mod_tabellina2 &m);
+bool tabellinaFacilitataGiusta(const Domanda &d, long long a);
+// Two addends 0 to 9, the second other than `precedente`, which it becomes.
+Domanda sommaCifre(Casuale &c, Mod_tabellina2 &m);
+bool sommaCifreGiusta(const Domanda &d, long long a);
+// Two factors 2 to 9 and their product.
+Domanda fattoreMancante(Casuale &c, Mod_tabellina2 &m);
+bool fattoreMancanteGiusto(const Domanda &d, long long a);
+// Quotient 1 to 10, divisor 1 to 10, the dividend their product.
+Domanda divisioneInversa(Casuale &c, Mod_tabellina2 &m);
+bool divisioneInversaGiusta(const Domanda &d, long long a);
+} // namespace mancanti
+
+// An answer box read as the check reads it: a 16-bit whole number, blanks
+// around it ignored, leading zeros allowed; nothing when it reads as none.
+std::optional<int> intero16(const QString &testo);
+
+// How the record lines of the click-answer form read (t the whole seconds of the series).
+enum class RigaRecord {
+    HaiImpiegato,  // "Hai impiegato" joined to t, then the record's average
+    Secondi,       // t " secondi", then the record's average
+    MediaMostrata, // t " secondi", then the running average on screen
+    MediaSerie,    // the series' average to tenths, twice
+    Nessuna,       // the drill keeps no record
+    RecordAttuale, // t " secondi", then t / N " secondi Record attuale."
+};
+struct Record {
+    bool nuovo = false;  // strictly faster than the record, in whole seconds
+    double valore = 0;   // the record then: the whole seconds
+    QString tempo;       // the record time line
+    QString attuale;     // "il record attuale è   " and the average
+};
+Record recordSerie(RigaRecord r, double T, int n, double temporecord, const QString &mediaMostrata);
 
 } // namespace arithmetic

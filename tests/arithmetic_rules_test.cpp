@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
+#include <tuple>
 
 using namespace arithmetic;
 
@@ -476,4 +478,385 @@ TEST(ArithmeticTimesTables, ClassValuesOfTheTypedAndTheFacilitatedTables)
         if (p.disposizione == Disposizione::Tabellina) {
             for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(p.classi[i].soglie, classiTabellina()[i].soglie) << p.nome.toStdString();
         }
+}
+
+TEST(MissingNumberRules, ClassValuesOfEveryDrillAsTheFormStoresThem)
+{
+    struct Caso {
+        const char *nome;
+        int classe;
+        std::optional<int> domande;
+        Soglie soglie;
+    } casi[] = {
+        {"makesten", 2, {}, {3.5, 4, 5, 6, 8, 9, 10, 15, 20}},
+        {"makesten", 3, {}, {3, 3.5, 3.9, 4.8, 6, 7, 9, 10, 20}},
+        {"makesten", 4, {}, {2.6, 3.1, 3.7, 4.5, 5.5, 6.5, 8, 10, 20}},
+        {"makesten", 5, {}, {2.4, 2.8, 3.2, 3.7, 4.5, 6, 8, 10, 20}},
+        {"minusbackward", 2, {}, {10, 12, 15, 20, 30, 35, 40, 45, 50}},
+        {"minusbackward", 3, {}, {8, 9, 10, 11, 17, 21, 25, 30, 35}},
+        {"minusbackward", 4, {}, {3.6, 4.1, 5, 6, 7.5, 10, 13, 15, 20}},
+        {"minusbackward", 5, {}, {3.4, 3.9, 4.5, 5.3, 7, 10, 13, 15, 20}},
+        {"missingfactor", 3, 5, {5, 6, 7, 9, 12, 14, 20, 25, 30}},
+        {"missingfactor", 4, 5, {4, 5, 6, 7, 10, 14, 20, 25, 30}},
+        {"missingfactor", 5, 5, {3.5, 4, 5, 6, 8, 10, 13, 20, 30}},
+        {"splitbackward", 3, 5, {7, 7.3, 7.9, 8.6, 10, 12, 14, 16, 20}},
+        {"splitbackward", 4, 5, {6, 6.3, 6.9, 7.6, 8, 10, 13, 18, 25}},
+        {"splitbackward", 5, 5, {5, 5.3, 5.9, 6.6, 7, 9, 10, 15, 20}},
+        {"timesbackward", 2, 5, {6, 6.5, 7, 7.5, 10, 15, 20, 30, 40}},
+        {"timesbackward", 3, 5, {6, 8, 10, 13, 20, 25, 30, 35, 40}},
+        {"timesbackward", 4, 5, {4, 5, 6, 7, 10, 12, 14, 18, 20}},
+        {"timesbackward", 5, 5, {3.6, 3.9, 4.5, 5.3, 8, 11, 13, 15, 20}},
+        {"plusonedigit", 2, 5, {5, 6, 9, 11, 15, 19, 25, 30, 35}},
+        {"plusonedigit", 3, 5, {3.5, 4, 4.6, 5.2, 6, 7, 9, 12, 20}},
+        {"plusonedigit", 4, 5, {3, 3.5, 3.9, 4.7, 6, 7, 9, 15, 20}},
+        {"plusonedigit", 5, 5, {2.5, 3, 3.6, 4.2, 5, 6, 8, 10, 20}},
+    };
+    std::map<QString, int> classi;
+    for (const Caso &c : casi) {
+        const parametriesercizio2 *p = parametri2(c.nome);
+        ASSERT_NE(p, nullptr) << c.nome;
+        const auto k = std::find_if(p->classi.begin(), p->classi.end(), [&c](const sogliedellaclasse &s) { return s.classe == c.classe; });
+        ASSERT_NE(k, p->classi.end()) << c.nome << " " << c.classe;
+        EXPECT_EQ(k->soglie, c.soglie) << c.nome << " " << c.classe;
+        EXPECT_EQ(k->domande, c.domande) << c.nome << " " << c.classe;
+        ++classi[c.nome];
+    }
+    for (const parametriesercizio2 &p : esercizi2()) {
+        if (p.disposizione != Disposizione2::Facilitata) {
+            EXPECT_EQ(int(p.classi.size()), classi[p.nome]) << qPrintable(p.nome);
+            continue;
+        }
+        // The eight facilitated tables share the classes 3 to 5 of five questions.
+        ASSERT_EQ(p.classi.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(p.classi[i].classe, classiTabellinaFacilitata()[i].classe);
+            EXPECT_EQ(p.classi[i].soglie, classiTabellinaFacilitata()[i].soglie);
+            EXPECT_EQ(p.classi[i].domande, 5);
+        }
+    }
+}
+
+TEST(MissingNumberRules, SufficienteEndsOnSoglia10AndTheFourthBandHasNoTop)
+{
+    const RegolaFasce clic{true, true};
+    const Soglie dieci2{3.5, 4, 5, 6, 8, 9, 10, 15, 20};     // makesten, class 2
+    const Soglie fattore5{3.5, 4, 5, 6, 8, 10, 13, 20, 30};  // missingfactor, class 5
+    const Soglie diviso3{7, 7.3, 7.9, 8.6, 10, 12, 14, 16, 20}; // splitbackward, class 3
+    struct Caso {
+        const Soglie *s;
+        int n;
+        double t;
+        int giudizio;
+    } casi[] = {
+        // ten questions: 0-35, 36-50, 51-83.5, from 84.5
+        {&dieci2, 10, 35, 0}, {&dieci2, 10, 36, 1}, {&dieci2, 10, 50, 1}, {&dieci2, 10, 51, 2}, {&dieci2, 10, 83, 2},
+        {&dieci2, 10, 84, -1}, {&dieci2, 10, 85, 3}, {&dieci2, 10, 500, 3}, {&dieci2, 10, 100000, 3},
+        // seven questions: 0-24.5, 25.5-35, 36-59.5, from 60.5
+        {&dieci2, 7, 24, 0}, {&dieci2, 7, 25, -1}, {&dieci2, 7, 26, 1}, {&dieci2, 7, 59, 2}, {&dieci2, 7, 60, -1},
+        {&dieci2, 7, 61, 3},
+        // five questions: 0-17.5, 18.5-25, 26-43.5, from 44.5
+        {&fattore5, 5, 17, 0}, {&fattore5, 5, 18, -1}, {&fattore5, 5, 19, 1}, {&fattore5, 5, 25, 1},
+        {&fattore5, 5, 26, 2}, {&fattore5, 5, 43, 2}, {&fattore5, 5, 44, -1}, {&fattore5, 5, 45, 3},
+        // 0-35, 36-39.5, 40.5-57, from 58
+        {&diviso3, 5, 35, 0}, {&diviso3, 5, 39, 1}, {&diviso3, 5, 40, -1}, {&diviso3, 5, 41, 2}, {&diviso3, 5, 57, 2},
+        {&diviso3, 5, 58, 3},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(giudizio(c.t, fasce(*c.s, c.n, clic), clic), c.giudizio) << c.n << " questions, " << c.t << " s";
+    // The top of 400 is still stored; "+ 4" with no top is the same rule's other choice.
+    const Fasce f = fasce(dieci2, 10, clic);
+    EXPECT_DOUBLE_EQ(f.massimo[2], 83.5);
+    EXPECT_DOUBLE_EQ(f.minimo[3], 84.5);
+    EXPECT_EQ(f.massimo[3], 400);
+    const RegolaFasce quattro{false, true};
+    EXPECT_DOUBLE_EQ(fasce(dieci2, 10, quattro).massimo[2], 84);
+    EXPECT_EQ(giudizio(401, fasce(dieci2, 10, quattro), quattro), 3);
+    EXPECT_EQ(giudizio(401, fasce(dieci2, 10)), -1);
+}
+
+TEST(MissingNumberRules, ChecksAcceptExactlyTheMissingNumber)
+{
+    using namespace mancanti;
+    struct Caso {
+        VerificaMancante v;
+        Domanda d;
+        std::vector<long long> giusti; // among -5 to 120
+    } casi[] = {
+        {complementoDieciGiusto, {1, 0, 3, 10}, {7}},
+        {complementoDieciGiusto, {2, 4, 0, 10}, {6}},
+        {complementoDieciGiusto, {1, 9, 0, 10}, {10}},
+        {sottrazioneInversaGiusta, {1, 7, 3, 4}, {7}},
+        {sottrazioneInversaGiusta, {2, 7, 3, 4}, {3}},
+        {sottrazioneInversaGiusta, {1, 0, 0, 0}, {0}},
+        {sottrazioneInversaGiusta, {2, 0, 0, 0}, {0}},
+        {sottrazioneInversaGiusta, {2, 10, 0, 10}, {0}},
+        {fattoreMancanteGiusto, {1, 6, 4, 24}, {6}},
+        {fattoreMancanteGiusto, {2, 6, 4, 24}, {4}},
+        {divisioneInversaGiusta, {1, 42, 6, 7}, {42}},
+        {divisioneInversaGiusta, {2, 42, 6, 7}, {6}},
+        {divisioneInversaGiusta, {2, 1, 1, 1}, {1}},
+        {moltiplicazioneInversaGiusta, {1, 5, 3, 15}, {5}},
+        {moltiplicazioneInversaGiusta, {2, 5, 3, 15}, {3}},
+    };
+    for (const Caso &c : casi) {
+        std::vector<long long> giusti;
+        for (long long a = -5; a <= 120; ++a)
+            if (c.v(c.d, a)) giusti.push_back(a);
+        EXPECT_EQ(giusti, c.giusti) << c.d.qualemanca << " " << c.d.primo << " " << c.d.secondo << " " << c.d.risultato;
+    }
+    // A known factor of 0: every number is right.
+    for (long long a = -5; a <= 120; ++a) {
+        EXPECT_TRUE(moltiplicazioneInversaGiusta({1, 7, 0, 0}, a));
+        EXPECT_TRUE(moltiplicazioneInversaGiusta({2, 0, 7, 0}, a));
+    }
+}
+
+TEST(MissingNumberRules, AnAnswerBoxReadsAsASixteenBitNumberOrNone)
+{
+    struct Caso {
+        const char *testo;
+        std::optional<int> valore;
+    } casi[] = {
+        {"7", 7}, {"07", 7}, {"42", 42}, {" 6 ", 6}, {"0", 0}, {"32767", 32767}, {"-32768", -32768},
+        {"", std::nullopt}, {"a", std::nullopt}, {"4a", std::nullopt}, {"32768", std::nullopt},
+        {"444444444444", std::nullopt}, {"99999999999999999999999", std::nullopt}, {"4 2", std::nullopt},
+    };
+    for (const Caso &c : casi) EXPECT_EQ(intero16(c.testo), c.valore) << c.testo;
+}
+
+TEST(MissingNumberRules, RecordLinesOfEachDrill)
+{
+    struct Caso {
+        RigaRecord r;
+        double T;
+        int n;
+        const char *mostrata;
+        const char *tempo, *attuale;
+    } casi[] = {
+        {RigaRecord::HaiImpiegato, 35.4, 10, "3,5", "Hai impiegato35 secondi", "il record attuale è   3,5"},
+        {RigaRecord::HaiImpiegato, 25.9, 7, "3,7", "Hai impiegato25 secondi", "il record attuale è   3,57142857142857"},
+        {RigaRecord::Secondi, 23.4, 5, "4,6", "23 secondi", "il record attuale è   4,6"},
+        {RigaRecord::MediaMostrata, 23.9, 5, "4,7", "23 secondi", "il record attuale è   4,7"},
+        {RigaRecord::MediaSerie, 31.7, 5, "6,3", "6,3", "il record attuale è   6,3"},
+        {RigaRecord::RecordAttuale, 23.6, 5, "4,7", "23 secondi", "4,6 secondi Record attuale."},
+    };
+    for (const Caso &c : casi) {
+        const Record r = recordSerie(c.r, c.T, c.n, 99, c.mostrata);
+        EXPECT_TRUE(r.nuovo);
+        EXPECT_EQ(r.valore, std::floor(c.T));
+        EXPECT_EQ(r.tempo, QString::fromUtf8(c.tempo));
+        EXPECT_EQ(r.attuale, QString::fromUtf8(c.attuale));
+    }
+    // Strict, on whole seconds: 99 is no record at the start, nor a tie later.
+    EXPECT_FALSE(recordSerie(RigaRecord::Secondi, 99.9, 5, 99, "").nuovo);
+    EXPECT_TRUE(recordSerie(RigaRecord::Secondi, 98.9, 5, 99, "").nuovo);
+    EXPECT_FALSE(recordSerie(RigaRecord::MediaSerie, 31.9, 5, 31, "").nuovo);
+    EXPECT_TRUE(recordSerie(RigaRecord::Secondi, 500, 5, 1000, "").nuovo);
+    EXPECT_FALSE(recordSerie(RigaRecord::Nessuna, 10, 5, 99, "").nuovo);
+}
+
+TEST(MissingNumberRules, GeneratorsDrawTheirRangesAndKeepTheirMemory)
+{
+    using namespace mancanti;
+    CasualeProva c(11);
+    // makesten: the shown addend 0 to 9; the first addend differs from the last one shown in its
+    // own kind of question, also across series; the second addend from the last of its kind in a series.
+    {
+        Mod_tabellina2 m;
+        m.storico.fill(11);
+        std::map<int, int> chiesti;
+        std::optional<double> ultimoSecondo;
+        for (int i = 0; i < 4000; ++i) {
+            if (i % 10 == 0) {
+                m.storico.fill(11);
+                ultimoSecondo.reset();
+            }
+            const double prec = m.precedente;
+            const Domanda d = complementoDieci(c, m);
+            ++chiesti[d.qualemanca];
+            EXPECT_EQ(d.risultato, 10);
+            if (d.qualemanca == 2) {
+                EXPECT_TRUE(d.primo >= 0 && d.primo <= 9 && d.primo == std::floor(d.primo));
+                EXPECT_NE(d.primo, prec);
+                EXPECT_EQ(m.precedente, d.primo);
+            } else {
+                EXPECT_TRUE(d.secondo >= 0 && d.secondo <= 9);
+                if (ultimoSecondo) {
+                    EXPECT_NE(d.secondo, *ultimoSecondo);
+                }
+                ultimoSecondo = d.secondo;
+                for (std::size_t k = 2; k <= 10; ++k) EXPECT_EQ(m.storico[k], 11);
+            }
+        }
+        EXPECT_EQ(chiesti.size(), 2u);
+        EXPECT_NEAR(chiesti[1], 2000, 200);
+    }
+    // The first question of the run never shows 0 as first addend: the empty memory counts as 0.
+    {
+        CasualeScritto s{0.9, 0.0, 0.5};
+        Mod_tabellina2 m;
+        const Domanda d = complementoDieci(s, m);
+        EXPECT_EQ(d.primo, 5);
+        EXPECT_EQ(s.traccia, "srsrsr");
+    }
+    // minusbackward: 0 to 10, never negative, the subtrahend none of the three before it in a series.
+    {
+        Mod_tabellina2 m;
+        std::map<int, int> sottraendi;
+        std::set<std::pair<int, int>> coppie;
+        std::deque<int> ultimi;
+        for (int i = 0; i < 6000; ++i) {
+            if (i % 10 == 0) {
+                for (std::size_t k = 1; k <= 3; ++k) m.storico[k] = 11;
+                ultimi.clear();
+            }
+            const Domanda d = sottrazioneInversa(c, m);
+            EXPECT_TRUE(d.primo >= 0 && d.primo <= 10 && d.secondo >= 0 && d.secondo <= 10);
+            EXPECT_EQ(d.risultato, d.primo - d.secondo);
+            EXPECT_GE(d.risultato, 0);
+            EXPECT_TRUE(d.qualemanca == 1 || d.qualemanca == 2);
+            for (int u : ultimi) EXPECT_NE(int(d.secondo), u);
+            ultimi.push_front(int(d.secondo));
+            if (ultimi.size() > 3) ultimi.pop_back();
+            EXPECT_EQ(m.storico[1], int(d.secondo));
+            ++sottraendi[int(d.secondo)];
+            coppie.insert({int(d.primo), int(d.secondo)});
+        }
+        EXPECT_EQ(coppie.size(), 66u); // 0 - 0, 10 - 10 and 10 - 0 among them
+        EXPECT_GT(sottraendi[0], sottraendi[9]); // small subtrahends come more often
+    }
+    // timesbackward: second factor 0 to 10, first 0 to 9; the emptied history never refuses one.
+    {
+        Mod_tabellina2 m;
+        m.storico.fill(11);
+        std::set<std::pair<int, int>> coppie;
+        std::map<int, int> chiesti;
+        for (int i = 0; i < 3000; ++i) {
+            const Domanda d = moltiplicazioneInversa(c, m);
+            EXPECT_EQ(d.risultato, d.primo * d.secondo);
+            coppie.insert({int(d.primo), int(d.secondo)});
+            ++chiesti[d.qualemanca];
+        }
+        EXPECT_EQ(coppie.size(), 110u);
+        EXPECT_EQ(*coppie.begin(), std::make_pair(0, 0));
+        EXPECT_EQ(*coppie.rbegin(), std::make_pair(9, 10));
+        EXPECT_NEAR(chiesti[1], 1500, 150);
+        for (std::size_t k = 1; k <= 10; ++k) EXPECT_EQ(m.storico[k], 11);
+        CasualeScritto s{0.3, 0.5, 0.7};
+        const Domanda d = moltiplicazioneInversa(s, m);
+        EXPECT_EQ(s.traccia, "srsrr");
+        EXPECT_EQ(d.qualemanca, 2);
+    }
+    // Facilitated tables: five different multipliers of 0 to 10 in a series, zero four times as likely.
+    {
+        Mod_tabellina2 m;
+        m.primooperando = 7;
+        std::map<int, int> volte;
+        for (int serie = 0; serie < 600; ++serie) {
+            m.storico.fill(11);
+            std::set<int> visti;
+            for (int i = 0; i < 5; ++i) {
+                const Domanda d = tabellinaFacilitata(c, m);
+                EXPECT_EQ(d.primo, 7);
+                EXPECT_EQ(d.risultato, 7 * d.secondo);
+                EXPECT_EQ(m.moltiplicatore, int(d.secondo));
+                EXPECT_EQ(m.storico[1], m.moltiplicatore);
+                EXPECT_TRUE(visti.insert(m.moltiplicatore).second);
+                if (i == 0) ++volte[m.moltiplicatore];
+            }
+        }
+        EXPECT_EQ(volte.size(), 11u);
+        EXPECT_NEAR(volte[0] / 4.0, volte[5], 25);
+        EXPECT_TRUE(tabellinaFacilitataGiusta({2, 7, 4, 28}, 28));
+        EXPECT_FALSE(tabellinaFacilitataGiusta({2, 7, 4, 28}, 21));
+        CasualeScritto s{0.1, 0.99};
+        m.storico.fill(11);
+        m.storico[1] = 0;
+        EXPECT_EQ(tabellinaFacilitata(s, m).secondo, 10); // a drawn 0 that was asked is drawn again
+        EXPECT_EQ(s.traccia, "srsr");
+    }
+    // plusonedigit: addends 0 to 9, the second never the previous question's, the first free.
+    {
+        Mod_tabellina2 m;
+        std::set<std::pair<int, int>> coppie;
+        double prec = m.precedente;
+        bool primoRipetuto = false;
+        Domanda prima;
+        for (int i = 0; i < 3000; ++i) {
+            const Domanda d = sommaCifre(c, m);
+            EXPECT_NE(d.secondo, prec);
+            EXPECT_EQ(m.precedente, d.secondo);
+            EXPECT_EQ(d.risultato, d.primo + d.secondo);
+            if (i > 0 && d.primo == prima.primo) primoRipetuto = true;
+            prec = d.secondo;
+            prima = d;
+            coppie.insert({int(d.primo), int(d.secondo)});
+        }
+        EXPECT_EQ(coppie.size(), 100u);
+        EXPECT_TRUE(primoRipetuto);
+        EXPECT_TRUE(sommaCifreGiusta({0, 9, 9, 18}, 18));
+        EXPECT_FALSE(sommaCifreGiusta({0, 9, 9, 18}, 17));
+    }
+    // missingfactor: factors 2 to 9, either one asked; questions may repeat.
+    {
+        Mod_tabellina2 m;
+        std::set<std::pair<int, int>> coppie;
+        std::map<int, int> chiesti;
+        bool ripetuta = false;
+        Domanda prima;
+        for (int i = 0; i < 3000; ++i) {
+            const Domanda d = fattoreMancante(c, m);
+            EXPECT_TRUE(d.primo >= 2 && d.primo <= 9 && d.secondo >= 2 && d.secondo <= 9);
+            EXPECT_EQ(d.risultato, d.primo * d.secondo);
+            coppie.insert({int(d.primo), int(d.secondo)});
+            ++chiesti[d.qualemanca];
+            if (i > 0 && d.primo == prima.primo && d.secondo == prima.secondo) ripetuta = true;
+            prima = d;
+        }
+        EXPECT_EQ(coppie.size(), 64u);
+        EXPECT_NEAR(chiesti[2], 1500, 150);
+        EXPECT_TRUE(ripetuta);
+    }
+    // splitbackward: quotient and divisor 1 to 10, dividend 1 to 100; a drawn 11 is drawn again.
+    {
+        Mod_tabellina2 m;
+        std::set<int> quozienti, divisori, dividendi;
+        for (int i = 0; i < 3000; ++i) {
+            const Domanda d = divisioneInversa(c, m);
+            EXPECT_EQ(d.primo, d.risultato * d.secondo);
+            quozienti.insert(int(d.risultato));
+            divisori.insert(int(d.secondo));
+            dividendi.insert(int(d.primo));
+        }
+        EXPECT_EQ(quozienti, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        EXPECT_EQ(divisori, quozienti);
+        EXPECT_EQ(*dividendi.begin(), 1);
+        EXPECT_EQ(*dividendi.rbegin(), 100);
+        CasualeScritto s{0.999, 0.85, 0.3, 0.6};
+        const Domanda d = divisioneInversa(s, m);
+        EXPECT_EQ(d.risultato, 10);
+        EXPECT_EQ(d.secondo, 4);
+        EXPECT_EQ(d.qualemanca, 2);
+        EXPECT_EQ(s.traccia, "srsrsrr");
+    }
+}
+
+TEST(MissingNumberRules, RedrawsEndWhileTheClockStandsStill)
+{
+    testkit::Driver d;
+    using namespace mancanti;
+    for (GeneratoreMancante g : {complementoDieci, sottrazioneInversa, moltiplicazioneInversa, fattoreMancante, divisioneInversa, tabellinaFacilitata, sommaCifre}) {
+        const int diversi = testkit::gui([g] {
+            CasualeDiSistema casuale;
+            Mod_tabellina2 m;
+            m.storico.fill(11);
+            std::set<std::tuple<int, double, double>> visti;
+            for (int i = 0; i < 300; ++i) {
+                const Domanda q = g(casuale, m);
+                visti.insert({q.qualemanca, q.primo, q.secondo});
+            }
+            return int(visti.size());
+        });
+        EXPECT_GT(diversi, 5);
+    }
 }

@@ -1,0 +1,5 @@
+#include "arithmetic/formtabellina2.h"
+
+namespace deliverables {
+void start_plusonedigit() { arithmetic::avvia2(QStringLiteral("plusonedigit")); }
+} // namespace deliverables
