@@ -194,7 +194,7 @@ void Formtabellina2::Via_Click()
         for (const QString &c : caselle()) ctl(c).setEnabled(false);
     ctl("chiudi").setEnabled(true);
     if (!m.provaincorso) {
-        m.inizioserie = tk::services().timer();
+        m.inizioserie = tk::services().steadyTimer();
         ctl("lbfine").setCaption(QString());
         ctl("lbricomincia").setCaption(QString());
         if (m_p.rigaRecord != RigaAllInizio::Lascia) ctl("Label7").setVisible(m_p.rigaRecord == RigaAllInizio::Mostra);
@@ -289,7 +289,7 @@ void Formtabellina2::LbRisultati_Click(int numero)
         if (m_p.suonoClic) suonaQui(QStringLiteral("rumorevia"), true);
         if (!m.provaincorso) return;
         if (m_p.mediaAdOgniClic) {
-            m.temporisposta = tk::services().timer();
+            m.temporisposta = tk::services().steadyTimer();
             const double T = tk::elapsedSeconds(m.inizioserie, m.temporisposta);
             ctl("Label1").setCaption(tk::str(tk::cutTenths(T / (m.risposteesatte + 1))));
         }
@@ -352,7 +352,7 @@ void Formtabellina2::giudica(const QString &risposta)
 void Formtabellina2::rispostaGiusta()
 {
     Mod_tabellina2 &m = modulo();
-    m.temporisposta = tk::services().timer();
+    m.temporisposta = tk::services().steadyTimer();
     ++m.risposteesatte;
     const double T = tk::elapsedSeconds(m.inizioserie, m.temporisposta);
     ctl("Label1").setCaption(tk::str(tk::cutTenths(T / m.risposteesatte)));

@@ -48,7 +48,7 @@ void fine()
 
 QString secondiDa(double inizio)
 {
-    return tk::str(static_cast<long long>(std::floor(tk::elapsedSeconds(inizio, tk::services().timer()))));
+    return tk::str(static_cast<long long>(std::floor(tk::elapsedSeconds(inizio, tk::services().steadyTimer()))));
 }
 
 void orologio(tk::Form &f, bool avviato, double iniziosessione)

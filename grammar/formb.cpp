@@ -26,7 +26,7 @@ constexpr int TentativiMassimi = 10000;
 constexpr int UltimaVariabile = 5; // classes 1..5 are the variable parts of speech
 const QString Completata = QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire.");
 
-float adesso() { return tk::services().timer(); }
+float adesso() { return tk::services().steadyTimer(); }
 
 using Gestore = void (FormB::*)(int);
 Gestore gestore(const QString &riga)

@@ -117,7 +117,7 @@ void Form1::Via_Click()
         ctl("Label8").setVisible(false);
     }
     if (!m.provaincorso) {
-        m.inizioserie = tk::services().timer();
+        m.inizioserie = tk::services().steadyTimer();
         ctl("Label2").setCaption(QStringLiteral("0"));
         ctl("Lbdevistudiare").setBackColor(RossoChiaro);
         m.provaincorso = true;
@@ -223,7 +223,7 @@ void Form1::flashsbagliato()
 void Form1::Timer1_Timer()
 {
     Modulo1 &m = modulo();
-    m.tempotrascorso = (long long)tk::roundHalfEven(tk::elapsedSeconds(m.inizioserie, tk::services().timer()));
+    m.tempotrascorso = (long long)tk::roundHalfEven(tk::elapsedSeconds(m.inizioserie, tk::services().steadyTimer()));
     if (m.provaincorso) ctl("Clock").setCaption(tk::str(m.tempotrascorso));
 }
 

@@ -7,7 +7,7 @@
 
 namespace numeri {
 
-double adesso() { return tk::services().timer(); }
+double adesso() { return tk::services().steadyTimer(); }
 
 int intero(double r, int n, int da) { return int(std::floor(r * n + da)); }
 
