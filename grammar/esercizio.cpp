@@ -105,6 +105,31 @@ std::vector<ridimschermo::Voce> registrazioneIniziale()
     return v;
 }
 
+std::vector<ridimschermo::Voce> registrazioneArt()
+{
+    std::vector<ridimschermo::Voce> r = registrazioneIniziale();
+    aggiungi(r, "art", 1, 3);
+    aggiungi(r, "Com", 1, 9);
+    aggiungi(r, "Lbmostra", 1, 21);
+    aggiungi(r, "Lbclock");
+    aggiungi(r, "Singplu", 1, 2);
+    aggiungi(r, "Masfem", 1, 2);
+    return r;
+}
+
+std::vector<ridimschermo::Voce> registrazioneDet()
+{
+    std::vector<ridimschermo::Voce> r = registrazioneIniziale();
+    aggiungi(r, "Lbclock");
+    aggiungi(r, "Frame5");
+    aggiungi(r, "Label8");
+    aggiungi(r, "Lbmostra", 1, 21);
+    aggiungi(r, "Com", 1, 9);
+    aggiungi(r, "det", 1, 3);
+    aggiungi(r, "display", 1, 10);
+    return r;
+}
+
 void aggiungi(std::vector<ridimschermo::Voce> &v, const char *nome, int da, int a)
 {
     if (da < 0) {

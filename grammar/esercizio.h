@@ -80,6 +80,11 @@ QStringList difetti(const Esercizio &e);
 
 // The registration the grammar forms share: AVVISO .. Com11 (17 places).
 std::vector<ridimschermo::Voce> registrazioneIniziale();
+// The article and noun forms' first 55 places: .. art, Com, Lbmostra(1..21), Lbclock, Singplu, Masfem.
+std::vector<ridimschermo::Voce> registrazioneArt();
+// The first 63 places of the forms whose first row is det: .. Lbclock, Frame5, Label8,
+// Lbmostra(1..21), Com, det, display(1..10).
+std::vector<ridimschermo::Voce> registrazioneDet();
 void aggiungi(std::vector<ridimschermo::Voce> &v, const char *nome, int da = -1, int a = -1);
 
 } // namespace grammar

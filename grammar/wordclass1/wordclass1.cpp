@@ -8,13 +8,7 @@ const Banca &bancaWordclass1();
 const Esercizio &wordclass1()
 {
     static const Esercizio e = [] {
-        std::vector<ridimschermo::Voce> r = registrazioneIniziale();
-        aggiungi(r, "art", 1, 3);
-        aggiungi(r, "Com", 1, 9);
-        aggiungi(r, "Lbmostra", 1, 21);
-        aggiungi(r, "Lbclock");
-        aggiungi(r, "Singplu", 1, 2);
-        aggiungi(r, "Masfem", 1, 2);
+        std::vector<ridimschermo::Voce> r = registrazioneArt();
         aggiungi(r, "display", 1, 5);
         aggiungi(r, "Frame5");
         aggiungi(r, "Label8");

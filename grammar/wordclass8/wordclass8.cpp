@@ -9,14 +9,7 @@ const Banca &bancaWordclass8();
 const Esercizio &wordclass8()
 {
     static const Esercizio e = [] {
-        std::vector<ridimschermo::Voce> r = registrazioneIniziale();
-        aggiungi(r, "Lbclock");
-        aggiungi(r, "Frame5");
-        aggiungi(r, "Label8");
-        aggiungi(r, "Lbmostra", 1, 21);
-        aggiungi(r, "Com", 1, 9);
-        aggiungi(r, "det", 1, 3);
-        aggiungi(r, "display", 1, 10);
+        std::vector<ridimschermo::Voce> r = registrazioneDet();
         aggiungi(r, "CbCoordinativa", 1, 6);
         aggiungi(r, "CbSubordinativa", 1, 11);
         aggiungi(r, "Lbmostra", 22, 22);
