@@ -1,6 +1,7 @@
 // The pronoun, adjective and verb drills on the grammar engine: their forms
 // after load, every road of each chain right through, wrong clicks, the
-// single-class mode, the chart at an attribute step, the draw and its end.
+// chart at an attribute step, the draw and its end (their single-class rows
+// stand with the other drills').
 #include "grammar_kit.h"
 
 #include "framework/ridimschermo.h"
@@ -255,37 +256,6 @@ TEST(AttributeDrills, WrongClicksCountUnderTheRightClass)
     EXPECT_EQ(a.errori(8), 1);
     EXPECT_EQ(a.errori(6), 0);
     EXPECT_EQ(a.errori(5), 0);
-}
-
-TEST(AttributeDrills, SingleClassModeVisitsOnlyTheDrillsWords)
-{
-    struct Caso {
-        const char *drill;
-        int riga;
-        std::vector<int> parole; // positions asked, in order
-    };
-    const Caso casi[] = {
-        {"wordclass4", 0, {2, 6, 9, 13}},
-        {"wordclass4", 28, {3, 7, 8, 11}}, // ends with a pronoun
-        {"wordclass3", 7, {2, 12, 16, 18, 22}}, // 22 words, the last an adjective
-        {"wordclass3", 5, {2, 7, 13, 16, 19, 21}},
-        {"wordclass5", 1, {2, 4}}, // three words after the last verb
-    };
-    for (const Caso &c : casi) {
-        SCOPED_TRACE(QStringLiteral("%1 row %2").arg(QLatin1String(c.drill)).arg(c.riga).toStdString());
-        Alunno a(c.drill, 1);
-        a.via(c.riga);
-        std::vector<int> chieste;
-        for (int i = 0; i < 22 && !a.d.visible("VIA"); ++i) {
-            chieste.push_back(a.cursore());
-            EXPECT_EQ(a.d.foreColor("Lbmostra", a.cursore()), tk::Red);
-            a.parola();
-        }
-        EXPECT_EQ(chieste, c.parole);
-        EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
-        EXPECT_EQ(a.d.text("AVVISO"), Completata);
-        for (int k = 1; k <= 22; ++k) EXPECT_EQ(a.d.foreColor("Lbmostra", k), Fatta) << k;
-    }
 }
 
 TEST(AttributeDrills, TheTwentiethClickAtAnAttributeStepShowsTheChartFirst)

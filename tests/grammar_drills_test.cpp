@@ -153,6 +153,11 @@ TEST(GrammarDrills, SingleClassModeVisitsOnlyTheDrillsWords)
         {"wordclass2", 9, {3, 5, 9, 13, 15, 17, 19, 22}},
         {"wordclass7", 25, {3, 5, 9, 11, 13}},
         {"wordclass8", 23, {1, 5, 10, 13, 14, 19}}, // six conjunctions
+        {"wordclass4", 0, {2, 6, 9, 13}},
+        {"wordclass4", 28, {3, 7, 8, 11}},      // ends with a pronoun
+        {"wordclass3", 7, {2, 12, 16, 18, 22}}, // 22 words, the last an adjective
+        {"wordclass3", 5, {2, 7, 13, 16, 19, 21}},
+        {"wordclass5", 1, {2, 4}}, // three words after the last verb
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(QStringLiteral("%1 row %2").arg(QLatin1String(c.drill)).arg(c.riga).toStdString());
@@ -166,7 +171,7 @@ TEST(GrammarDrills, SingleClassModeVisitsOnlyTheDrillsWords)
         }
         EXPECT_EQ(chieste, c.parole);
         EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
-        const int parole = gui([] { return m().codici[m().numerofrase][0]; });
-        for (int k = 1; k <= parole; ++k) EXPECT_EQ(a.d.foreColor("Lbmostra", k), Fatta) << k;
+        EXPECT_EQ(a.d.text("AVVISO"), Completata);
+        for (int k = 1; k <= 22; ++k) EXPECT_EQ(a.d.foreColor("Lbmostra", k), Fatta) << k;
     }
 }

@@ -9,12 +9,7 @@ const Banca &bancaWordclass5();
 const Esercizio &wordclass5()
 {
     static const Esercizio e = [] {
-        std::vector<ridimschermo::Voce> r = registrazioneIniziale();
-        aggiungi(r, "Lbclock");
-        aggiungi(r, "Frame5");
-        aggiungi(r, "Label8");
-        aggiungi(r, "Lbmostra", 1, 21);
-        aggiungi(r, "Com", 1, 9);
+        std::vector<ridimschermo::Voce> r = registrazioneOrologio();
         aggiungi(r, "display", 1, 10);
         aggiungi(r, "modogenerale", 1, 2);
         aggiungi(r, "transitivo", 1, 2);
