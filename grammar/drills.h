@@ -8,8 +8,16 @@ namespace grammar {
 
 const Esercizio &wordclass1();
 const Esercizio &wordclass2();
+const Esercizio &wordclass3();
+const Esercizio &wordclass4();
+const Esercizio &wordclass5();
 const Esercizio &wordclass7();
 const Esercizio &wordclass8();
+
+// The gender and number steps the pronoun and adjective drills share: the
+// gender leads to the number, which ends the word after refreshing the time.
+Pulsanti genere();
+Pulsanti numero();
 
 const std::vector<const Esercizio *> &drills();
 

@@ -117,7 +117,7 @@ std::vector<ridimschermo::Voce> registrazioneArt()
     return r;
 }
 
-std::vector<ridimschermo::Voce> registrazioneDet()
+std::vector<ridimschermo::Voce> registrazioneOrologio()
 {
     std::vector<ridimschermo::Voce> r = registrazioneIniziale();
     aggiungi(r, "Lbclock");
@@ -125,6 +125,12 @@ std::vector<ridimschermo::Voce> registrazioneDet()
     aggiungi(r, "Label8");
     aggiungi(r, "Lbmostra", 1, 21);
     aggiungi(r, "Com", 1, 9);
+    return r;
+}
+
+std::vector<ridimschermo::Voce> registrazioneDet()
+{
+    std::vector<ridimschermo::Voce> r = registrazioneOrologio();
     aggiungi(r, "det", 1, 3);
     aggiungi(r, "display", 1, 10);
     return r;

@@ -82,6 +82,9 @@ QStringList difetti(const Esercizio &e);
 std::vector<ridimschermo::Voce> registrazioneIniziale();
 // The article and noun forms' first 55 places: .. art, Com, Lbmostra(1..21), Lbclock, Singplu, Masfem.
 std::vector<ridimschermo::Voce> registrazioneArt();
+// The first 50 places of the forms that register the clock first: .. Lbclock, Frame5,
+// Label8, Lbmostra(1..21), Com.
+std::vector<ridimschermo::Voce> registrazioneOrologio();
 // The first 63 places of the forms whose first row is det: .. Lbclock, Frame5, Label8,
 // Lbmostra(1..21), Com, det, display(1..10).
 std::vector<ridimschermo::Voce> registrazioneDet();

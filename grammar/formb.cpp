@@ -41,6 +41,20 @@ Gestore gestore(const QString &riga)
         {QStringLiteral("pcf"), &FormB::pcf_Click},
         {QStringLiteral("CbCoordinativa"), &FormB::CbCoordinativa_Click},
         {QStringLiteral("CbSubordinativa"), &FormB::CbSubordinativa_Click},
+        {QStringLiteral("sogg"), &FormB::sogg_Click},
+        {QStringLiteral("persona"), &FormB::persona_Click},
+        {QStringLiteral("numerale"), &FormB::numerale_Click},
+        {QStringLiteral("Compar"), &FormB::Compar_Click},
+        {QStringLiteral("sup"), &FormB::sup_Click},
+        {QStringLiteral("coniug"), &FormB::coniug_Click},
+        {QStringLiteral("modogenerale"), &FormB::modogenerale_Click},
+        {QStringLiteral("modof"), &FormB::modof_Click},
+        {QStringLiteral("modoind"), &FormB::modoind_Click},
+        {QStringLiteral("indicativo"), &FormB::indicativo_Click},
+        {QStringLiteral("congiuntivo"), &FormB::congiuntivo_Click},
+        {QStringLiteral("pp"), &FormB::pp_Click},
+        {QStringLiteral("transitivo"), &FormB::transitivo_Click},
+        {QStringLiteral("APR"), &FormB::APR_Click},
     };
     return gestori.value(riga, nullptr);
 }

@@ -32,6 +32,20 @@ public:
     void pcf_Click(int indice) { sottopasso(QStringLiteral("pcf"), indice); }
     void CbCoordinativa_Click(int indice) { sottopasso(QStringLiteral("CbCoordinativa"), indice); }
     void CbSubordinativa_Click(int indice) { sottopasso(QStringLiteral("CbSubordinativa"), indice); }
+    void sogg_Click(int indice) { sottopasso(QStringLiteral("sogg"), indice); }
+    void persona_Click(int indice) { sottopasso(QStringLiteral("persona"), indice); }
+    void numerale_Click(int indice) { sottopasso(QStringLiteral("numerale"), indice); }
+    void Compar_Click(int indice) { sottopasso(QStringLiteral("Compar"), indice); }
+    void sup_Click(int indice) { sottopasso(QStringLiteral("sup"), indice); }
+    void coniug_Click(int indice) { sottopasso(QStringLiteral("coniug"), indice); }
+    void modogenerale_Click(int indice) { sottopasso(QStringLiteral("modogenerale"), indice); }
+    void modof_Click(int indice) { sottopasso(QStringLiteral("modof"), indice); }
+    void modoind_Click(int indice) { sottopasso(QStringLiteral("modoind"), indice); }
+    void indicativo_Click(int indice) { sottopasso(QStringLiteral("indicativo"), indice); }
+    void congiuntivo_Click(int indice) { sottopasso(QStringLiteral("congiuntivo"), indice); }
+    void pp_Click(int indice) { sottopasso(QStringLiteral("pp"), indice); }
+    void transitivo_Click(int indice) { sottopasso(QStringLiteral("transitivo"), indice); }
+    void APR_Click(int indice) { sottopasso(QStringLiteral("APR"), indice); }
 
 private:
     void azzerapulsanti();

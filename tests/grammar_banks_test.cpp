@@ -139,29 +139,6 @@ Cifre cifre(const Esercizio &e)
     return c;
 }
 
-struct Voce {
-    const char *testo;
-    int classe;
-    Tupla valori = {};
-};
-
-// A row as the Part quotes it: every word's text, class and values exactly.
-void comeCitata(const Esercizio &e, int n, const std::vector<Voce> &voci)
-{
-    SCOPED_TRACE(n);
-    const grammar::Frase &f = e.banca->frasi[n];
-    ASSERT_EQ(f.parole, int(voci.size()));
-    for (int k = 1; k <= f.parole; ++k) {
-        const Voce &v = voci[k - 1];
-        EXPECT_EQ(QString::fromUtf8(f.celle[k - 1].testo), QString::fromUtf8(v.testo)) << k;
-        EXPECT_EQ(f.celle[k - 1].classe, v.classe) << k;
-        Tupla t;
-        if (v.classe == e.classeobiettivo)
-            for (const QString &col : e.banca->colonne) t.push_back(e.banca->valore(n, k, col));
-        EXPECT_EQ(t, v.valori) << k;
-    }
-}
-
 QString testo(const Esercizio &e, int n, int k) { return QString::fromUtf8(e.banca->frasi[n].celle[k - 1].testo); }
 
 bool contiene(const Esercizio &e, const char *cercato, int classe)

@@ -6,25 +6,6 @@
 
 using namespace grammarkit;
 
-namespace {
-
-struct Etichetta {
-    const char *testo;
-    tk::Colour colore;
-};
-
-struct Strada {
-    const char *drill;
-    int riga, parola;                              // the word, from 1
-    std::vector<std::pair<const char *, int>> clic; // after its part and class
-    std::vector<Etichetta> etichette;               // display(1..) at the end of the word
-    bool tempo;                                     // the end refreshes MOSTRATEMPO
-};
-
-QString nome(const std::pair<const char *, int> &c) { return QStringLiteral("%1(%2)").arg(QLatin1String(c.first)).arg(c.second); }
-
-} // namespace
-
 TEST(GrammarDrills, FormAfterLoad)
 {
     struct Caso {
@@ -117,46 +98,7 @@ TEST(GrammarDrills, EveryRoadOfEachChain)
         {"wordclass7", 23, 6, {{"det", 3}}, // its stray simple-or-articulated value is never asked
          {{"Parte invariabile", Rosa}, {"Preposizione", 0x0000FF00}, {"Locuzione prepositiva", 0x00FF8080}}, false},
     };
-    for (const Strada &s : strade) {
-        SCOPED_TRACE(QStringLiteral("%1 row %2 word %3").arg(QLatin1String(s.drill)).arg(s.riga).arg(s.parola).toStdString());
-        Alunno a(s.drill);
-        a.via(s.riga);
-        while (a.cursore() < s.parola) a.parola();
-        const int classe = a.classe();
-        a.parte();
-        a.clic("Com", classe);
-        const QString tempo = a.d.text("MOSTRATEMPO");
-        a.d.advance(30);
-        for (size_t i = 0; i < s.clic.size(); ++i) {
-            const auto &[riga, indice] = s.clic[i];
-            EXPECT_TRUE(a.d.visible(riga, indice)) << nome(s.clic[i]).toStdString();
-            a.d.click(riga, indice);
-            EXPECT_FALSE(a.d.visible(riga, indice)) << nome(s.clic[i]).toStdString();
-            if (i + 1 < s.clic.size()) {
-                EXPECT_EQ(a.d.text("MOSTRATEMPO"), tempo);
-            }
-        }
-        EXPECT_EQ(a.d.text("MOSTRATEMPO") != tempo, s.tempo);
-        for (size_t i = 0; i < s.etichette.size(); ++i) {
-            const int k = int(i) + 1;
-            EXPECT_TRUE(a.d.visible("display", k)) << k;
-            EXPECT_EQ(a.d.text("display", k), QString::fromUtf8(s.etichette[i].testo)) << k;
-            EXPECT_EQ(a.d.backColor("display", k), s.etichette[i].colore) << k;
-        }
-        if (a.d.exists("display", int(s.etichette.size()) + 1)) {
-            EXPECT_FALSE(a.d.visible("display", int(s.etichette.size()) + 1));
-        }
-        // The word is done: the next one is asked, or the sentence is complete.
-        EXPECT_EQ(gui([] { return m().passo; }), 1);
-        if (a.d.visible("VIA")) {
-            EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
-        } else {
-            EXPECT_EQ(a.cursore(), s.parola + 1);
-            EXPECT_EQ(a.d.foreColor("Lbmostra", s.parola + 1), tk::Red);
-            EXPECT_EQ(a.d.foreColor("Lbmostra", s.parola), Fatta);
-            EXPECT_TRUE(a.d.visible("Com10") && a.d.visible("Com11"));
-        }
-    }
+    for (const Strada &s : strade) percorri(s);
 }
 
 TEST(GrammarDrills, AWrongFurtherStepCountsUnderTheDrillsClass)
@@ -211,6 +153,11 @@ TEST(GrammarDrills, SingleClassModeVisitsOnlyTheDrillsWords)
         {"wordclass2", 9, {3, 5, 9, 13, 15, 17, 19, 22}},
         {"wordclass7", 25, {3, 5, 9, 11, 13}},
         {"wordclass8", 23, {1, 5, 10, 13, 14, 19}}, // six conjunctions
+        {"wordclass4", 0, {2, 6, 9, 13}},
+        {"wordclass4", 28, {3, 7, 8, 11}},      // ends with a pronoun
+        {"wordclass3", 7, {2, 12, 16, 18, 22}}, // 22 words, the last an adjective
+        {"wordclass3", 5, {2, 7, 13, 16, 19, 21}},
+        {"wordclass5", 1, {2, 4}}, // three words after the last verb
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(QStringLiteral("%1 row %2").arg(QLatin1String(c.drill)).arg(c.riga).toStdString());
@@ -224,7 +171,7 @@ TEST(GrammarDrills, SingleClassModeVisitsOnlyTheDrillsWords)
         }
         EXPECT_EQ(chieste, c.parole);
         EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
-        const int parole = gui([] { return m().codici[m().numerofrase][0]; });
-        for (int k = 1; k <= parole; ++k) EXPECT_EQ(a.d.foreColor("Lbmostra", k), Fatta) << k;
+        EXPECT_EQ(a.d.text("AVVISO"), Completata);
+        for (int k = 1; k <= 22; ++k) EXPECT_EQ(a.d.foreColor("Lbmostra", k), Fatta) << k;
     }
 }

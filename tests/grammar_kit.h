@@ -1,6 +1,7 @@
 #pragma once
 // A pupil at a grammar drill form: draws a chosen row, answers the word under
 // analysis right (the chain its bank gives it) or as told, and reads the state.
+#include "framework/ridimschermo.h"
 #include "framework/serie.h"
 #include "grammar/esercizio.h"
 #include "grammar/formb.h"
@@ -87,5 +88,104 @@ struct Alunno {
 
     testkit::Driver d;
 };
+
+// The controls the form registered for scaling, in their order: "Com(1)", "VIA".
+inline QStringList registrate()
+{
+    return gui([] {
+        QStringList out;
+        const auto &r = ridimschermo::stato();
+        for (int i = 1; i <= r.numerocontrolli; ++i) {
+            const tk::Control *c = r.controlli[i];
+            out << (c->index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()) : c->name());
+        }
+        return out;
+    });
+}
+
+struct Etichetta {
+    const char *testo;
+    tk::Colour colore;
+};
+
+// One road of a drill's chain: a word brought to its class, then the clicks of its further steps.
+struct Strada {
+    const char *drill;
+    int riga, parola;                              // the word, from 1
+    std::vector<std::pair<const char *, int>> clic; // after its part and class
+    std::vector<Etichetta> etichette;               // display(1..) at the end of the word
+    bool tempo;                                     // the end refreshes MOSTRATEMPO
+};
+
+// Walks the road right through and checks the labels, the time and the word after it.
+inline void percorri(const Strada &s)
+{
+    SCOPED_TRACE(QStringLiteral("%1 row %2 word %3").arg(QLatin1String(s.drill)).arg(s.riga).arg(s.parola).toStdString());
+    const auto nome = [](const std::pair<const char *, int> &c) {
+        return QStringLiteral("%1(%2)").arg(QLatin1String(c.first)).arg(c.second).toStdString();
+    };
+    Alunno a(s.drill);
+    a.via(s.riga);
+    while (a.cursore() < s.parola) a.parola();
+    const int classe = a.classe();
+    a.parte();
+    a.clic("Com", classe);
+    const QString tempo = a.d.text("MOSTRATEMPO");
+    a.d.advance(30);
+    for (size_t i = 0; i < s.clic.size(); ++i) {
+        const auto &[riga, indice] = s.clic[i];
+        ASSERT_TRUE(a.d.visible(riga, indice)) << nome(s.clic[i]);
+        a.clic(riga, indice);
+        EXPECT_FALSE(a.d.visible(riga, indice)) << nome(s.clic[i]);
+        if (i + 1 < s.clic.size()) {
+            EXPECT_EQ(a.d.text("MOSTRATEMPO"), tempo);
+        }
+    }
+    EXPECT_EQ(a.d.text("MOSTRATEMPO") != tempo, s.tempo);
+    for (size_t i = 0; i < s.etichette.size(); ++i) {
+        const int k = int(i) + 1;
+        EXPECT_TRUE(a.d.visible("display", k)) << k;
+        EXPECT_EQ(a.d.text("display", k), QString::fromUtf8(s.etichette[i].testo)) << k;
+        EXPECT_EQ(a.d.backColor("display", k), s.etichette[i].colore) << k;
+    }
+    for (int k = int(s.etichette.size()) + 1; a.d.exists("display", k); ++k) EXPECT_FALSE(a.d.visible("display", k)) << k;
+    for (const grammar::Pulsanti &r : a.e().righe)
+        for (int i = 1; i <= r.tasti(); ++i) EXPECT_FALSE(a.d.visible(r.nome, i)) << r.nome.toStdString() << i;
+    // The word is done: the next one is asked, or the sentence is complete.
+    EXPECT_EQ(gui([] { return m().passo; }), 1);
+    if (a.d.visible("VIA")) {
+        EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
+        EXPECT_EQ(s.parola, gui([] { return m().codici[m().numerofrase][0]; }));
+    } else {
+        EXPECT_EQ(a.cursore(), s.parola + 1);
+        EXPECT_EQ(a.d.foreColor("Lbmostra", s.parola + 1), tk::Red);
+        EXPECT_EQ(a.d.foreColor("Lbmostra", s.parola), Fatta);
+        EXPECT_TRUE(a.d.visible("Com10") && a.d.visible("Com11"));
+    }
+}
+
+struct Voce {
+    const char *testo;
+    int classe;
+    std::vector<int> valori = {};
+};
+
+// A row as the bank's table quotes it: every word's text, class and, for a
+// target word, its values in the order of the bank's columns, exactly.
+inline void comeCitata(const grammar::Esercizio &e, int n, const std::vector<Voce> &voci)
+{
+    SCOPED_TRACE(n);
+    const grammar::Frase &f = e.banca->frasi[n];
+    ASSERT_EQ(f.parole, int(voci.size()));
+    for (int k = 1; k <= f.parole; ++k) {
+        const Voce &v = voci[k - 1];
+        EXPECT_EQ(QString::fromUtf8(f.celle[k - 1].testo), QString::fromUtf8(v.testo)) << k;
+        EXPECT_EQ(f.celle[k - 1].classe, v.classe) << k;
+        std::vector<int> t;
+        if (v.classe == e.classeobiettivo)
+            for (const QString &col : e.banca->colonne) t.push_back(e.banca->valore(n, k, col));
+        EXPECT_EQ(t, v.valori) << k;
+    }
+}
 
 } // namespace grammarkit

@@ -10,19 +10,6 @@ using namespace grammarkit;
 
 namespace {
 
-QStringList registrate()
-{
-    return gui([] {
-        QStringList out;
-        const auto &r = ridimschermo::stato();
-        for (int i = 1; i <= r.numerocontrolli; ++i) {
-            const tk::Control *c = r.controlli[i];
-            out << (c->index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()) : c->name());
-        }
-        return out;
-    });
-}
-
 QStringList voci(const std::vector<std::pair<const char *, int>> &v)
 {
     QStringList out;
