@@ -6,6 +6,7 @@
 
 namespace grammar {
 
+const Esercizio &wordclass0();
 const Esercizio &wordclass1();
 const Esercizio &wordclass2();
 const Esercizio &wordclass7();

@@ -4,11 +4,14 @@
 #include "framework/serie.h"
 #include "grammar/esercizio.h"
 #include "grammar/formb.h"
+#include "framework/ridimschermo.h"
 #include "grammar/modulo1.h"
 #include "testkit/driver.h"
 #include "toolkit/program.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace grammarkit {
 
@@ -87,5 +90,50 @@ struct Alunno {
 
     testkit::Driver d;
 };
+
+// The controls the scaling registered, in their order, as "name" or "name(index)".
+inline QStringList registrate()
+{
+    return gui([] {
+        QStringList out;
+        const auto &r = ridimschermo::stato();
+        for (int i = 1; i <= r.numerocontrolli; ++i) {
+            const tk::Control *c = r.controlli[i];
+            out << (c->index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()) : c->name());
+        }
+        return out;
+    });
+}
+
+// Names as registrate() gives them; index -1 for a single control.
+inline QStringList voci(const std::vector<std::pair<const char *, int>> &v)
+{
+    QStringList out;
+    for (const auto &[n, i] : v) out << (i >= 0 ? QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i) : QString::fromLatin1(n));
+    return out;
+}
+
+// What the window shows in the middle of the next wait.
+struct Istantanea {
+    QString gratifica;
+    tk::Colour sfondo = 0;
+    bool pulsantiAttivi = true;
+    bool chart = false;
+};
+inline std::shared_ptr<Istantanea> guardaDuranteLAttesa(testkit::Driver &d)
+{
+    auto s = std::make_shared<Istantanea>();
+    gui([&d, s] {
+        d.fake().onAdvance = [&d, s] {
+            auto &f = tk::form<grammar::FormB>();
+            s->gratifica = f.ctl("gratifica").caption();
+            s->sfondo = f.backColor();
+            s->pulsantiAttivi = f.ctl("Com10").enabled() || f.ctl("Com11").enabled();
+            for (int i = 1; i <= 9; ++i) s->pulsantiAttivi |= f.ctl("Com", i).enabled();
+            d.fake().onAdvance = nullptr;
+        };
+    });
+    return s;
+}
 
 } // namespace grammarkit
