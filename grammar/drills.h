@@ -9,6 +9,7 @@ namespace grammar {
 const Esercizio &wordclass0();
 const Esercizio &wordclass1();
 const Esercizio &wordclass2();
+const Esercizio &wordclass6();
 const Esercizio &wordclass7();
 const Esercizio &wordclass8();
 
