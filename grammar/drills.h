@@ -12,6 +12,7 @@ const Esercizio &wordclass2();
 const Esercizio &wordclass6();
 const Esercizio &wordclass7();
 const Esercizio &wordclass8();
+const Esercizio &wordclass9();
 
 const std::vector<const Esercizio *> &drills();
 

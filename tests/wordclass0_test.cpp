@@ -232,7 +232,7 @@ TEST(Wordclass0, EveryDrawableRowOnceThenTheBankIsExhausted)
         const char *drill;
         int modo;
     };
-    const Caso casi[] = {{"wordclass0", -1}, {"wordclass6", 1}};
+    const Caso casi[] = {{"wordclass0", -1}, {"wordclass6", 1}, {"wordclass9", -1}};
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.drill);
         Alunno a(c.drill, c.modo);
