@@ -117,7 +117,7 @@ std::vector<ridimschermo::Voce> registrazioneArt()
     return r;
 }
 
-std::vector<ridimschermo::Voce> registrazioneDet()
+std::vector<ridimschermo::Voce> registrazioneDet(int det)
 {
     std::vector<ridimschermo::Voce> r = registrazioneIniziale();
     aggiungi(r, "Lbclock");
@@ -125,7 +125,7 @@ std::vector<ridimschermo::Voce> registrazioneDet()
     aggiungi(r, "Label8");
     aggiungi(r, "Lbmostra", 1, 21);
     aggiungi(r, "Com", 1, 9);
-    aggiungi(r, "det", 1, 3);
+    aggiungi(r, "det", 1, det);
     aggiungi(r, "display", 1, 10);
     return r;
 }

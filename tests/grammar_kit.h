@@ -113,6 +113,20 @@ inline QStringList voci(const std::vector<std::pair<const char *, int>> &v)
     return out;
 }
 
+// The registration a det-first form begins with, up to display(10).
+inline QStringList registrazioneDetAttesa(int det)
+{
+    QStringList attesi = voci({{"AVVISO", -1}, {"gratifica", -1}, {"Label1", -1}, {"Frame1", -1}, {"Frame2", -1}, {"Frame3", -1},
+                               {"Frame4", -1}, {"Lrisposte", -1}, {"Lerrori", -1}, {"MOSTRATEMPO", -1}, {"Lpercentuale", -1},
+                               {"comaiuto", -1}, {"Command8", -1}, {"VIA", -1}, {"FINE", -1}, {"Com10", -1}, {"Com11", -1},
+                               {"Lbclock", -1}, {"Frame5", -1}, {"Label8", -1}});
+    for (int i = 1; i <= 21; ++i) attesi << QStringLiteral("Lbmostra(%1)").arg(i);
+    for (int i = 1; i <= 9; ++i) attesi << QStringLiteral("Com(%1)").arg(i);
+    for (int i = 1; i <= det; ++i) attesi << QStringLiteral("det(%1)").arg(i);
+    for (int i = 1; i <= 10; ++i) attesi << QStringLiteral("display(%1)").arg(i);
+    return attesi;
+}
+
 // What the window shows in the middle of the next wait.
 struct Istantanea {
     QString gratifica;

@@ -91,14 +91,7 @@ TEST(Wordclass9, Forms)
     EXPECT_FALSE(d.exists("display", 11));
     EXPECT_TRUE(d.visible("Com10") && !d.enabled("Com10"));
 
-    QStringList attesi = voci({{"AVVISO", -1}, {"gratifica", -1}, {"Label1", -1}, {"Frame1", -1}, {"Frame2", -1}, {"Frame3", -1},
-                               {"Frame4", -1}, {"Lrisposte", -1}, {"Lerrori", -1}, {"MOSTRATEMPO", -1}, {"Lpercentuale", -1},
-                               {"comaiuto", -1}, {"Command8", -1}, {"VIA", -1}, {"FINE", -1}, {"Com10", -1}, {"Com11", -1},
-                               {"Lbclock", -1}, {"Frame5", -1}, {"Label8", -1}});
-    for (int i = 1; i <= 21; ++i) attesi << QStringLiteral("Lbmostra(%1)").arg(i);
-    for (int i = 1; i <= 9; ++i) attesi << QStringLiteral("Com(%1)").arg(i);
-    for (int i = 1; i <= 3; ++i) attesi << QStringLiteral("det(%1)").arg(i);
-    for (int i = 1; i <= 10; ++i) attesi << QStringLiteral("display(%1)").arg(i);
+    QStringList attesi = registrazioneDetAttesa(3);
     attesi << "Lbmostra(22)";
     EXPECT_EQ(attesi.size(), 64);
     EXPECT_EQ(registrate(), attesi);

@@ -9,14 +9,7 @@ const Banca &bancaWordclass6();
 const Esercizio &wordclass6()
 {
     static const Esercizio e = [] {
-        std::vector<ridimschermo::Voce> r = registrazioneIniziale();
-        aggiungi(r, "Lbclock");
-        aggiungi(r, "Frame5");
-        aggiungi(r, "Label8");
-        aggiungi(r, "Lbmostra", 1, 21);
-        aggiungi(r, "Com", 1, 9);
-        aggiungi(r, "det", 1, 8);
-        aggiungi(r, "display", 1, 10);
+        std::vector<ridimschermo::Voce> r = registrazioneDet(8);
         aggiungi(r, "pcf", 1, 3);
         aggiungi(r, "Lbmostra", 22, 22);
         const Destinazione fine = fineParola(false, true);
