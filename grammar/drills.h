@@ -6,13 +6,16 @@
 
 namespace grammar {
 
+const Esercizio &wordclass0();
 const Esercizio &wordclass1();
 const Esercizio &wordclass2();
 const Esercizio &wordclass3();
 const Esercizio &wordclass4();
 const Esercizio &wordclass5();
+const Esercizio &wordclass6();
 const Esercizio &wordclass7();
 const Esercizio &wordclass8();
+const Esercizio &wordclass9();
 
 // The gender and number steps the pronoun and adjective drills share: the
 // gender leads to the number, which ends the word after refreshing the time.

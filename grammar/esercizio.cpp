@@ -128,10 +128,10 @@ std::vector<ridimschermo::Voce> registrazioneOrologio()
     return r;
 }
 
-std::vector<ridimschermo::Voce> registrazioneDet()
+std::vector<ridimschermo::Voce> registrazioneDet(int det)
 {
     std::vector<ridimschermo::Voce> r = registrazioneOrologio();
-    aggiungi(r, "det", 1, 3);
+    aggiungi(r, "det", 1, det);
     aggiungi(r, "display", 1, 10);
     return r;
 }

@@ -85,9 +85,9 @@ std::vector<ridimschermo::Voce> registrazioneArt();
 // The first 50 places of the forms that register the clock first: .. Lbclock, Frame5,
 // Label8, Lbmostra(1..21), Com.
 std::vector<ridimschermo::Voce> registrazioneOrologio();
-// The first 63 places of the forms whose first row is det: .. Lbclock, Frame5, Label8,
-// Lbmostra(1..21), Com, det, display(1..10).
-std::vector<ridimschermo::Voce> registrazioneDet();
+// The first places of the forms whose first row is det: .. Lbclock, Frame5, Label8,
+// Lbmostra(1..21), Com, det(1..det), display(1..10); 63 with three det buttons.
+std::vector<ridimschermo::Voce> registrazioneDet(int det = 3);
 void aggiungi(std::vector<ridimschermo::Voce> &v, const char *nome, int da = -1, int a = -1);
 
 } // namespace grammar

@@ -1,7 +1,7 @@
 // The banks of the pronoun, adjective and verb drills: every figure their
 // tables state, the roads their words take through the chain, the rows and
 // cells the drills are known by.
-#include "grammar_kit.h"
+#include "grammar_bank_kit.h"
 
 #include "grammar/drills.h"
 

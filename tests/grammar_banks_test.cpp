@@ -1,10 +1,8 @@
 // The grammar banks: the check every bank passes, the faults it finds, a chain
 // that reads a cell of the word, and every figure each drill's bank must meet.
-#include "grammar_kit.h"
+#include "grammar_bank_kit.h"
 
 #include "grammar/drills.h"
-
-#include <map>
 
 using namespace grammarkit;
 using grammar::Banca;
@@ -99,57 +97,6 @@ TEST(GrammarBanks, AChainThatReadsACellOfTheWord)
     EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
     EXPECT_EQ(a.d.text("MOSTRATEMPO"), "13");
 }
-
-namespace {
-
-using Tupla = std::vector<int>;
-
-// The figures a bank's Part gives, over its drawable rows.
-struct Cifre {
-    int parole = 0, piuCorta = 99, piuLunga = 0, lunghe = 0;
-    std::map<int, int> classi;
-    std::map<Tupla, int> valori;    // the values of the target words, column by column
-    int bersagliMin = 99, bersagliMax = 0;
-    bool finisceConBersaglio = false;
-};
-
-Cifre cifre(const Esercizio &e)
-{
-    Cifre c;
-    for (int n = 0; n < e.totalefrasi; ++n) {
-        const grammar::Frase &f = e.banca->frasi[n];
-        c.parole += f.parole;
-        c.piuCorta = std::min(c.piuCorta, f.parole);
-        c.piuLunga = std::max(c.piuLunga, f.parole);
-        c.lunghe += f.parole == 22;
-        int bersagli = 0;
-        for (int k = 1; k <= f.parole; ++k) {
-            const grammar::Parola &p = f.celle[k - 1];
-            ++c.classi[p.classe];
-            if (p.classe != e.classeobiettivo) continue;
-            ++bersagli;
-            Tupla t;
-            for (const QString &col : e.banca->colonne) t.push_back(e.banca->valore(n, k, col));
-            ++c.valori[t];
-        }
-        c.bersagliMin = std::min(c.bersagliMin, bersagli);
-        c.bersagliMax = std::max(c.bersagliMax, bersagli);
-        c.finisceConBersaglio |= f.celle[f.parole - 1].classe == e.classeobiettivo;
-    }
-    return c;
-}
-
-QString testo(const Esercizio &e, int n, int k) { return QString::fromUtf8(e.banca->frasi[n].celle[k - 1].testo); }
-
-bool contiene(const Esercizio &e, const char *cercato, int classe)
-{
-    for (const grammar::Frase &f : e.banca->frasi)
-        for (const grammar::Parola &p : f.celle)
-            if (QString::fromUtf8(p.testo) == QString::fromUtf8(cercato) && p.classe == classe) return true;
-    return false;
-}
-
-} // namespace
 
 TEST(GrammarBanks, Wordclass1)
 {

@@ -5,11 +5,14 @@
 #include "framework/serie.h"
 #include "grammar/esercizio.h"
 #include "grammar/formb.h"
+#include "framework/ridimschermo.h"
 #include "grammar/modulo1.h"
 #include "testkit/driver.h"
 #include "toolkit/program.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace grammarkit {
 
@@ -89,7 +92,7 @@ struct Alunno {
     testkit::Driver d;
 };
 
-// The controls the form registered for scaling, in their order: "Com(1)", "VIA".
+// The controls the scaling registered, in their order, as "name" or "name(index)".
 inline QStringList registrate()
 {
     return gui([] {
@@ -163,29 +166,51 @@ inline void percorri(const Strada &s)
         EXPECT_TRUE(a.d.visible("Com10") && a.d.visible("Com11"));
     }
 }
+}
 
-struct Voce {
-    const char *testo;
-    int classe;
-    std::vector<int> valori = {};
-};
-
-// A row as the bank's table quotes it: every word's text, class and, for a
-// target word, its values in the order of the bank's columns, exactly.
-inline void comeCitata(const grammar::Esercizio &e, int n, const std::vector<Voce> &voci)
+// Names as registrate() gives them; index -1 for a single control.
+inline QStringList voci(const std::vector<std::pair<const char *, int>> &v)
 {
-    SCOPED_TRACE(n);
-    const grammar::Frase &f = e.banca->frasi[n];
-    ASSERT_EQ(f.parole, int(voci.size()));
-    for (int k = 1; k <= f.parole; ++k) {
-        const Voce &v = voci[k - 1];
-        EXPECT_EQ(QString::fromUtf8(f.celle[k - 1].testo), QString::fromUtf8(v.testo)) << k;
-        EXPECT_EQ(f.celle[k - 1].classe, v.classe) << k;
-        std::vector<int> t;
-        if (v.classe == e.classeobiettivo)
-            for (const QString &col : e.banca->colonne) t.push_back(e.banca->valore(n, k, col));
-        EXPECT_EQ(t, v.valori) << k;
-    }
+    QStringList out;
+    for (const auto &[n, i] : v) out << (i >= 0 ? QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i) : QString::fromLatin1(n));
+    return out;
+}
+
+// The registration a det-first form begins with, up to display(10).
+inline QStringList registrazioneDetAttesa(int det)
+{
+    QStringList attesi = voci({{"AVVISO", -1}, {"gratifica", -1}, {"Label1", -1}, {"Frame1", -1}, {"Frame2", -1}, {"Frame3", -1},
+                               {"Frame4", -1}, {"Lrisposte", -1}, {"Lerrori", -1}, {"MOSTRATEMPO", -1}, {"Lpercentuale", -1},
+                               {"comaiuto", -1}, {"Command8", -1}, {"VIA", -1}, {"FINE", -1}, {"Com10", -1}, {"Com11", -1},
+                               {"Lbclock", -1}, {"Frame5", -1}, {"Label8", -1}});
+    for (int i = 1; i <= 21; ++i) attesi << QStringLiteral("Lbmostra(%1)").arg(i);
+    for (int i = 1; i <= 9; ++i) attesi << QStringLiteral("Com(%1)").arg(i);
+    for (int i = 1; i <= det; ++i) attesi << QStringLiteral("det(%1)").arg(i);
+    for (int i = 1; i <= 10; ++i) attesi << QStringLiteral("display(%1)").arg(i);
+    return attesi;
+}
+
+// What the window shows in the middle of the next wait.
+struct Istantanea {
+    QString gratifica;
+    tk::Colour sfondo = 0;
+    bool pulsantiAttivi = true;
+    bool chart = false;
+};
+inline std::shared_ptr<Istantanea> guardaDuranteLAttesa(testkit::Driver &d)
+{
+    auto s = std::make_shared<Istantanea>();
+    gui([&d, s] {
+        d.fake().onAdvance = [&d, s] {
+            auto &f = tk::form<grammar::FormB>();
+            s->gratifica = f.ctl("gratifica").caption();
+            s->sfondo = f.backColor();
+            s->pulsantiAttivi = f.ctl("Com10").enabled() || f.ctl("Com11").enabled();
+            for (int i = 1; i <= 9; ++i) s->pulsantiAttivi |= f.ctl("Com", i).enabled();
+            d.fake().onAdvance = nullptr;
+        };
+    });
+    return s;
 }
 
 } // namespace grammarkit

@@ -8,40 +8,6 @@
 
 using namespace grammarkit;
 
-namespace {
-
-QStringList voci(const std::vector<std::pair<const char *, int>> &v)
-{
-    QStringList out;
-    for (const auto &[n, i] : v) out << (i >= 0 ? QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i) : QString::fromLatin1(n));
-    return out;
-}
-
-// What the window shows in the middle of the next wait.
-struct Istantanea {
-    QString gratifica;
-    tk::Colour sfondo = 0;
-    bool pulsantiAttivi = true;
-    bool chart = false;
-};
-std::shared_ptr<Istantanea> guardaDuranteLAttesa(testkit::Driver &d)
-{
-    auto s = std::make_shared<Istantanea>();
-    gui([&d, s] {
-        d.fake().onAdvance = [&d, s] {
-            auto &f = tk::form<grammar::FormB>();
-            s->gratifica = f.ctl("gratifica").caption();
-            s->sfondo = f.backColor();
-            s->pulsantiAttivi = f.ctl("Com10").enabled() || f.ctl("Com11").enabled();
-            for (int i = 1; i <= 9; ++i) s->pulsantiAttivi |= f.ctl("Com", i).enabled();
-            d.fake().onAdvance = nullptr;
-        };
-    });
-    return s;
-}
-
-} // namespace
-
 TEST(GrammarEngine, StateAfterLoad)
 {
     testkit::Driver d("wordclass1");
