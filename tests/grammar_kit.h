@@ -166,7 +166,6 @@ inline void percorri(const Strada &s)
         EXPECT_TRUE(a.d.visible("Com10") && a.d.visible("Com11"));
     }
 }
-}
 
 // Names as registrate() gives them; index -1 for a single control.
 inline QStringList voci(const std::vector<std::pair<const char *, int>> &v)

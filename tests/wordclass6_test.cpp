@@ -50,10 +50,6 @@ TEST(Wordclass6, Bank)
 
 namespace {
 
-struct Etichetta {
-    const char *testo;
-    tk::Colour colore;
-};
 
 } // namespace
 
