@@ -36,6 +36,7 @@ Domanda domandaInCorso(const Mod_tabellina2 &m)
 std::vector<std::pair<QString, int>> controlliScalati2(const parametriesercizio2 &p)
 {
     const bool tastiera = p.disposizione == Disposizione2::Tastiera;
+    const bool complemento = p.disposizione == Disposizione2::Complemento;
     std::vector<std::pair<QString, int>> c = {{"chiudi", -1}, {"frame1", -1}};
     for (int i = 1; i <= 14; ++i) c.push_back({QStringLiteral("Label%1").arg(i), -1});
     for (int i = 0; i <= 3; ++i) c.push_back({"Label15", i});
@@ -58,7 +59,12 @@ std::vector<std::pair<QString, int>> controlliScalati2(const parametriesercizio2
     for (const char *n : {"Label16", "Label17", "Label19", "Label20", "Label21", "lbfine", "lbricomincia", "Label24",
                           "Via", "Frame2", "Lbclok", "Lvoto", "Label18", "Label22", "Label23", "Text1", "Text2"})
         c.push_back({n, -1});
-    for (int i = 0; i <= (tastiera ? 9 : 10); ++i) c.push_back({tastiera ? "lbRisultati" : "LbRisultati", i});
+    for (int i = 0; i <= (tastiera || complemento ? 9 : 10); ++i) c.push_back({tastiera ? "lbRisultati" : "LbRisultati", i});
+    if (complemento) {
+        for (const char *n : {"Frame3", "Option1", "Option2", "Option3", "Option4", "Text3", "Cbinvio", "CbCanc"})
+            c.push_back({n, -1});
+        return c;
+    }
     if (tastiera) c.push_back({"CbInvio", -1});
     for (const char *n : {"Frame3", "Option1", "Option2", "Option3", "Option4"}) c.push_back({n, -1});
     if (tastiera) c.push_back({"CbCanc", -1});
@@ -72,7 +78,15 @@ Formtabellina2::Formtabellina2() : tk::Form(esercizio().disegno), m_p(esercizio(
     onTimer("Timer1", [this] { Timer1_Timer(*this); });
     onClick("chiudi", [this] { chiudi_Click(m_p.chiusura, percorso()); });
     if (somma()) legaSvuotamento(*this, "Text3", Svuotamento::Tasto);
-    if (!unaCasella()) {
+    if (complemento()) {
+        // Both boxes take every edit, so the box the check reads holds what the box on screen shows.
+        onKeyPress("Text1", [this](int, int &tasto) { svuotaRisposta(tasto); });
+        onKeyPress("Text2", [this](int, int &tasto) { svuotaRisposta(tasto); });
+        onClick("Text2", [this] {
+            int nessuno = 0;
+            svuotaRisposta(nessuno);
+        });
+    } else if (!unaCasella()) {
         legaSvuotamento(*this, "Text1", Svuotamento::TastoEClick);
         legaSvuotamento(*this, "Text2", Svuotamento::TastoEClick);
     }
@@ -86,6 +100,11 @@ Formtabellina2::Formtabellina2() : tk::Form(esercizio().disegno), m_p(esercizio(
     } else {
         onClick(tasti(), [this](int i) { LbRisultati_Click(i); });
     }
+    if (complemento()) {
+        onDblClick("LbRisultati", [this](int i) { LbRisultati_DblClick(i); });
+        onClick("CbCanc", [this] { CbCanc_Click(); });
+        onClick("Cbinvio", [this] { Cbinvio_Click(); });
+    }
 }
 
 QString Formtabellina2::tasti() const
@@ -95,13 +114,15 @@ QString Formtabellina2::tasti() const
     case Disposizione2::Tastiera: return QStringLiteral("lbRisultati");
     case Disposizione2::Facilitata: return QStringLiteral("lbrisultati");
     case Disposizione2::Somma: return QStringLiteral("Lbn");
+    case Disposizione2::Complemento: return QStringLiteral("LbRisultati");
     }
     return {};
 }
-int Formtabellina2::ultimoTasto() const { return tastiera() ? 9 : somma() ? 18 : 10; }
+int Formtabellina2::ultimoTasto() const { return conTastiera() ? 9 : somma() ? 18 : 10; }
 QString Formtabellina2::casella() const
 {
     if (unaCasella()) return QStringLiteral("Text3");
+    if (complemento()) return QStringLiteral("Text2");
     return modulo().qualemanca == 1 ? QStringLiteral("Text1") : QStringLiteral("Text2");
 }
 QStringList Formtabellina2::caselle() const
@@ -144,11 +165,17 @@ void Formtabellina2::Form_Load()
         ctl("Text1").setEnabled(false);
         ctl("Text2").setEnabled(false);
     }
-    if (!facilitata()) ctl("Label7").setVisible(false);
+    if (!facilitata() && !complemento()) ctl("Label7").setVisible(false);
     if (m_p.conteggio) ctl("Frame3").setVisible(false);
     ctl("lbricomincia").setCaption(m_p.invitoIniziale);
     if (!m_p.testoVoto.isEmpty()) ctl(votoNome()).setCaption(m_p.testoVoto);
-    mostraTasti(false);
+    // The complement first takes its number on the keys: the question and the classes come after.
+    if (complemento()) {
+        m.sceltaincorso = 1;
+        for (const char *n : {"Lvoto", "frame1", "Frame3"}) ctl(n).setVisible(false);
+        ctl("Cbinvio").setEnabled(false);
+    }
+    mostraTasti(complemento());
     ctl("Via").setVisible(false);
     if (m_p.domandeAlCaricamento) m.domandemenouno = *m_p.domandeAlCaricamento - 1;
 }
@@ -171,6 +198,7 @@ void Formtabellina2::Option_Click(int opzione)
     if (c->domande) m.domandemenouno = *c->domande - 1;
     imposta(m, c->soglie);
     imposta(m, fasce(c->soglie, m.domandemenouno + 1, m_p.fasce));
+    if (m_p.classeMostraVoto) ctl(votoNome()).setVisible(true);
     ctl("Via").setVisible(true);
     ctl("lbricomincia").setCaption(QStringLiteral("CLICCA sul tasto VIA"));
     suonaQui(QStringLiteral("premivia"), true);
@@ -184,7 +212,10 @@ void Formtabellina2::Via_Click()
     ++m_domande;
     Mod_tabellina2 &m = modulo();
 
-    for (const QString &c : caselle()) ctl(c).setText(QString());
+    for (const QString &c : caselle()) {
+        ctl(c).setText(QString());
+        if (complemento()) ctl(c).setEnabled(true);
+    }
     for (int i = 0; i <= ultimoTasto(); ++i) {
         ctl(tasti(), i).setVisible(true);
         ctl(tasti(), i).setEnabled(true);
@@ -199,6 +230,7 @@ void Formtabellina2::Via_Click()
         ctl("lbricomincia").setCaption(QString());
         if (m_p.rigaRecord != RigaAllInizio::Lascia) ctl("Label7").setVisible(m_p.rigaRecord == RigaAllInizio::Mostra);
         for (int i = 1; i <= m_p.storico; ++i) m.storico[std::size_t(i)] = 11;
+        if (m_p.precedenteAlVia) m.precedente = *m_p.precedenteAlVia;
         if (facilitata()) ctl("Label9").setCaption(QString());
         if (m_p.nascondiVotoAlVia) ctl(votoNome()).setVisible(false);
         if (m_p.orologioSoloInSerie) ctl("Timer1").setTimerEnabled(true);
@@ -213,10 +245,10 @@ void Formtabellina2::Via_Click()
     CasualeDiSistema casuale;
     mostraDomanda(m_p.generatore(casuale, m));
 
-    if (tastiera()) {
-        ctl("CbInvio").setEnabled(false);
+    if (conTastiera()) {
+        ctl(invio()).setEnabled(false);
         ctl("CbCanc").setVisible(true);
-        ctl("CbInvio").setVisible(true);
+        ctl(invio()).setVisible(true);
     }
     ctl("Via").setVisible(false);
     m.provaincorso = true;
@@ -276,6 +308,10 @@ void Formtabellina2::riprendi(unsigned domanda)
 
 void Formtabellina2::LbRisultati_Click(int numero)
 {
+    if (complemento()) {
+        cifraComplemento(numero, true);
+        return;
+    }
     if (occupato([this, numero] { LbRisultati_Click(numero); })) return;
     // A click held by a frozen pause may arrive after its label has gone.
     if (!ctl(tasti(), numero).usable()) return;
@@ -288,11 +324,7 @@ void Formtabellina2::LbRisultati_Click(int numero)
         if (facilitata()) box.setText(tk::str(numero * m_p.tabellina));
         if (m_p.suonoClic) suonaQui(QStringLiteral("rumorevia"), true);
         if (!m.provaincorso) return;
-        if (m_p.mediaAdOgniClic) {
-            m.temporisposta = tk::services().steadyTimer();
-            const double T = tk::elapsedSeconds(m.inizioserie, m.temporisposta);
-            ctl("Label1").setCaption(tk::str(tk::cutTenths(T / (m.risposteesatte + 1))));
-        }
+        if (m_p.mediaAdOgniClic) scriviMedia();
         if (!facilitata()) {
             if (m_p.caselleDisabilitate) box.setEnabled(false);
             box.setText(QString::number(numero));
@@ -300,6 +332,79 @@ void Formtabellina2::LbRisultati_Click(int numero)
         giudica(box.text());
     }
     riprendi(domanda);
+}
+
+void Formtabellina2::scriviMedia()
+{
+    Mod_tabellina2 &m = modulo();
+    m.temporisposta = tk::services().steadyTimer();
+    const double T = tk::elapsedSeconds(m.inizioserie, m.temporisposta);
+    ctl("Label1").setCaption(tk::str(tk::cutTenths(T / (m.risposteesatte + 1))));
+}
+
+// A quick double click comes as a click and then this: the digit goes in twice.
+void Formtabellina2::LbRisultati_DblClick(int cifra) { cifraComplemento(cifra, false); }
+
+void Formtabellina2::cifraComplemento(int cifra, bool abilitaInvio)
+{
+    // INVIO reads the boxes at its press and empties them after: a digit meanwhile answers nothing.
+    if (m_inControllo || m_inDomanda || !ctl("LbRisultati", cifra).usable()) return;
+    if (abilitaInvio) ctl("Cbinvio").setEnabled(true);
+    QStringList scritte;
+    if (modulo().sceltaincorso) scritte << QStringLiteral("Text3");
+    for (const QString &c : caselle())
+        if (ctl(c).enabled()) scritte << c;
+    // Every box gets its digit before a sound lets the next click run, so digits keep their order.
+    for (const QString &c : scritte) ctl(c).setText(ctl(c).text() + QString::number(cifra));
+    if (!scritte.isEmpty()) ctl("Cbinvio").setFocus();
+    for (int i = 0; i < scritte.size(); ++i) suonaQui(QStringLiteral("rumorevia"), false);
+}
+
+void Formtabellina2::svuotaRisposta(int &tasto)
+{
+    // As the clear handler: the box is emptied and the key, if it is a character, lands alone.
+    const QString testo = tasto >= 32 ? QString(QChar(tasto)) : QString();
+    for (const QString &c : caselle()) ctl(c).setText(testo);
+    tasto = 0;
+}
+
+void Formtabellina2::Cbinvio_Click()
+{
+    if (occupato([this] { Cbinvio_Click(); })) return;
+    if (!ctl("Cbinvio").usable()) return;
+    const unsigned domanda = m_domande;
+    {
+        Alzato controllo(m_inControllo);
+        // What counts is what the boxes hold at the press.
+        const QString numero = ctl("Text3").text();
+        const QString risposta = ctl("Text2").text();
+        suonaQui(QStringLiteral("rumorevia"), true);
+        Mod_tabellina2 &m = modulo();
+        if (m.sceltaincorso) {
+            prendiNumero(numero);
+            return;
+        }
+        if (!m.provaincorso) return;
+        scriviMedia();
+        giudica(risposta);
+    }
+    riprendi(domanda);
+}
+
+void Formtabellina2::prendiNumero(const QString &testo)
+{
+    Mod_tabellina2 &m = modulo();
+    m.sceltaincorso = 0;
+    // No digits read as 0; digits too many for a 16-bit number as a number above 100.
+    const std::optional<int> n = testo.trimmed().isEmpty() ? std::optional<int>(0) : intero16(testo);
+    if (!n || *n < 3 || *n > 100) tk::endProgram();
+    m.numeroscelto = *n;
+    ctl("Text3").setVisible(false);
+    ctl("frame1").setVisible(true);
+    ctl("Frame3").setVisible(true);
+    ctl("Label24").setCaption(tk::str(*n));
+    ctl("frame1").setCaption(QStringLiteral("complemento a  ") + tk::str(*n));
+    ctl("lbricomincia").setCaption(QStringLiteral(" Per incominciare scegli la tua classe"));
 }
 
 void Formtabellina2::lbRisultati_Click(int cifra)
@@ -319,7 +424,8 @@ void Formtabellina2::CbCanc_Click()
     // Emptied at the click, so digits clicked while its sound plays come after it.
     ctl("Text1").setText(QString());
     ctl("Text2").setText(QString());
-    suonaQui(QStringLiteral("rumorevia"), true);
+    if (complemento()) ctl("Text3").setText(QString());
+    suona(m_p.cancella, percorso());
 }
 
 void Formtabellina2::CbInvio_Click()
@@ -410,8 +516,8 @@ void Formtabellina2::fineSerie(double T)
     Mod_tabellina2 &m = modulo();
     const int n = m.domandemenouno + 1;
     mostraTasti(false);
-    if (tastiera()) {
-        ctl("CbInvio").setVisible(false);
+    if (conTastiera()) {
+        ctl(invio()).setVisible(false);
         ctl("CbCanc").setVisible(false);
     }
     if (m_p.nascondiDomandaAllaFine) ctl("frame1").setVisible(false);

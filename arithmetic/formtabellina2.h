@@ -26,15 +26,20 @@ public:
 
     void Option_Click(int opzione); // Option1 to Option4: index 1 to 4, the classes 2 to 5
     void Via_Click();
-    void LbRisultati_Click(int numero); // a number label, or a multiple's button, to click
+    void LbRisultati_Click(int numero); // a number label, a multiple's button, or a digit key of the complement
+    void LbRisultati_DblClick(int cifra);
     void lbRisultati_Click(int cifra);  // a digit key of the keypad
     void CbCanc_Click();
     void CbInvio_Click();
+    void Cbinvio_Click(); // takes the number to complement, then checks the answers
 
 private:
     bool tastiera() const { return m_p.disposizione == Disposizione2::Tastiera; }
     bool facilitata() const { return m_p.disposizione == Disposizione2::Facilitata; }
     bool somma() const { return m_p.disposizione == Disposizione2::Somma; }
+    bool complemento() const { return m_p.disposizione == Disposizione2::Complemento; }
+    bool conTastiera() const { return tastiera() || complemento(); } // digit keys, a cancel and a confirm button
+    QString invio() const { return complemento() ? QStringLiteral("Cbinvio") : QStringLiteral("CbInvio"); }
     bool unaCasella() const { return facilitata() || somma(); } // one box, Text3, beside the question
     QString votoNome() const { return facilitata() ? QStringLiteral("voto") : QStringLiteral("Lvoto"); }
     QString tasti() const;
@@ -50,6 +55,10 @@ private:
     bool occupato(std::function<void()> risposta);
     void riprendi(unsigned domanda);
     void giudica(const QString &risposta);
+    void scriviMedia(); // the running average, the answer being checked counted in
+    void cifraComplemento(int cifra, bool abilitaInvio);
+    void prendiNumero(const QString &testo);
+    void svuotaRisposta(int &tasto); // a key or a click into an answer box
     void mostraDomanda(const Domanda &d);
     void rispostaGiusta();
     void rispostaSbagliata();

@@ -42,6 +42,7 @@ struct Mod_tabellina2 {
 
     // Chosen-digit drills.
     int sceltaincorso = 0;
+    int numeroscelto = 0; // the number to complement
     int divisorescelto = 0;
     double moltiplicatorescelto = 0;
 };

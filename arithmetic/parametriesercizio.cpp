@@ -467,6 +467,30 @@ std::vector<parametriesercizio2> tabella2()
         p.svuotaDomandaAllaFine = true;
         t.push_back(p);
     }
+    {
+        parametriesercizio2 p;
+        p.nome = "makeschosen";
+        p.disposizione = Disposizione2::Complemento;
+        p.disegno = ":/arithmetic/Formtabellina2_makeschosen.json";
+        p.registrati = 55;
+        p.domandeAlCaricamento = 5;
+        p.classi = {classe(2, {3.5, 4, 6, 9, 13, 15, 20, 25, 30}, 5), classe(3, {3, 3.6, 5, 6, 9, 12, 15, 20, 25}, 5),
+                    classe(4, {2.8, 3.4, 3.9, 5, 6, 10, 15, 20, 25}, 5), classe(5, {2.5, 2.8, 3.4, 5, 6, 10, 12, 15, 20}, 10)};
+        p.generatore = complementoScelto;
+        p.verifica = complementoSceltoGiusto;
+        p.invito = {clicca, clicca};
+        p.rigaRecord = RigaAllInizio::Lascia;
+        p.record = RigaRecord::HaiImpiegatoSpaziato;
+        p.chiusura = {"tasto1", false};
+        p.mediaAdOgniClic = true;
+        p.chiudiSpentoAllaGiusta = true;
+        p.invitoIniziale = " Scrivi il numero di cui vuoi fare il complemento (   min= 3 max=100), termina con il tasto INVIO";
+        p.mediaFinale = true;
+        p.precedenteAlVia = 11;
+        p.classeMostraVoto = true;
+        p.cancella = {"tasto1", false};
+        t.push_back(p);
+    }
     auto tastiera = [](const char *nome, const char *disegno, int domande) {
         parametriesercizio2 p;
         p.nome = nome;

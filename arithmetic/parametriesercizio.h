@@ -83,6 +83,7 @@ enum class Disposizione2 {
     Tastiera,  // digit keys, "cancella" and "invio"
     Facilitata, // eleven buttons with the multiples of a times table
     Somma,      // nineteen sums 0 to 18 to click, on a form of its own
+    Complemento, // the pupil keys the number to complement, then answers on ten digit keys and "INVIO"
 };
 
 // What the first question of a series does to the record line.
@@ -137,6 +138,11 @@ struct parametriesercizio2 {
     bool orologioSoloInSerie = false;        // Timer1 runs only while a series runs
     bool mediaFinale = false;                // the end of a series writes t / N as the average
     bool svuotaDomandaAllaFine = false;      // the end of a series empties the two numbers
+
+    // What sets the complement to a chosen number apart.
+    std::optional<double> precedenteAlVia;   // the remembered addend at the start of a series
+    bool classeMostraVoto = false;           // a class option shows the mark label
+    Suono cancella{QStringLiteral("rumorevia"), true};
 };
 
 const std::vector<parametriesercizio2> &esercizi2();

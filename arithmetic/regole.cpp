@@ -349,6 +349,31 @@ bool complementoDieciGiusto(const Domanda &d, long long a)
     return a + (long long)(d.qualemanca == 1 ? d.secondo : d.primo) == 10;
 }
 
+Domanda complementoScelto(Casuale &c, Mod_tabellina2 &m)
+{
+    const int n = m.numeroscelto;
+    Domanda d;
+    d.primo = m.primooperando;
+    d.secondo = m.secondooperando;
+    d.risultato = n;
+    c.rimescola();
+    d.qualemanca = int(fl(2 * c.r() + 1));
+    // The given addend, 0 to N - 1, never the previous question's, whichever its place.
+    double &dato = d.qualemanca == 1 ? d.secondo : d.primo;
+    do {
+        c.rimescola();
+        dato = fl(n * c.r());
+    } while (dato == m.precedente);
+    m.precedente = dato;
+    (d.qualemanca == 1 ? d.primo : d.secondo) = n - dato;
+    return d;
+}
+
+bool complementoSceltoGiusto(const Domanda &d, long long a)
+{
+    return a + (long long)(d.qualemanca == 1 ? d.secondo : d.primo) == (long long)d.risultato;
+}
+
 Domanda sottrazioneInversa(Casuale &c, Mod_tabellina2 &m)
 {
     Domanda d;
@@ -487,6 +512,10 @@ Record recordSerie(RigaRecord r, double T, int n, double temporecord, const QStr
     switch (r) {
     case RigaRecord::HaiImpiegato:
         rec.tempo = QStringLiteral("Hai impiegato") + tk::str(t) + QStringLiteral(" secondi");
+        rec.attuale = attuale + tk::str(t / n);
+        break;
+    case RigaRecord::HaiImpiegatoSpaziato:
+        rec.tempo = QStringLiteral("Hai impiegato ") + tk::str(t) + QStringLiteral(" secondi");
         rec.attuale = attuale + tk::str(t / n);
         break;
     case RigaRecord::Secondi:

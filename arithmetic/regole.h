@@ -176,6 +176,10 @@ namespace mancanti {
 // `precedente`; a missing first addend shows a second one not in `storico`.
 Domanda complementoDieci(Casuale &c, Mod_tabellina2 &m);
 bool complementoDieciGiusto(const Domanda &d, long long a);
+// Two addends making the chosen number N (`numeroscelto`): the given one 0 to N - 1,
+// never `precedente`, which it becomes; the missing one 1 to N.
+Domanda complementoScelto(Casuale &c, Mod_tabellina2 &m);
+bool complementoSceltoGiusto(const Domanda &d, long long a);
 // Minuend and subtrahend 0 to 10, the subtrahend none of the last three in `storico`.
 Domanda sottrazioneInversa(Casuale &c, Mod_tabellina2 &m);
 bool sottrazioneInversaGiusta(const Domanda &d, long long a);
@@ -204,6 +208,7 @@ std::optional<int> intero16(const QString &testo);
 // How the record lines of the click-answer form read (t the whole seconds of the series).
 enum class RigaRecord {
     HaiImpiegato,  // "Hai impiegato" joined to t, then the record's average
+    HaiImpiegatoSpaziato, // "Hai impiegato " and t " secondi", then the record's average
     Secondi,       // t " secondi", then the record's average
     MediaMostrata, // t " secondi", then the running average on screen
     MediaSerie,    // the series' average to tenths, twice

@@ -189,13 +189,7 @@ TEST(TypedAnswerDrills, ClassValuesAndJudgementBandsOfEveryDrill)
         EXPECT_EQ(m.domandemenouno + 1, c.n);
         EXPECT_EQ(soglie(m), c.soglie);
         EXPECT_EQ(m.limiteoperando, c.limite);
-        EXPECT_EQ(m.minimoeccezionale, 0);
-        EXPECT_DOUBLE_EQ(m.massimoeccezionale, c.eccezionale);
-        EXPECT_DOUBLE_EQ(m.minimobuono, c.eccezionale + 1);
-        EXPECT_DOUBLE_EQ(m.massimobuono, c.buono);
-        EXPECT_DOUBLE_EQ(m.minimosufficiente, c.buono + 1);
-        EXPECT_DOUBLE_EQ(m.massimosufficiente, c.sufficiente);
-        EXPECT_DOUBLE_EQ(m.minimoesercitarsi, c.sufficiente + 1);
+        fasceAttese(m, c.eccezionale, c.buono, c.sufficiente);
         EXPECT_EQ(m.massimoesercitarsi, 400);
         // The other two classes are gone, Via is there and "premivia" has played to its end.
         for (int k = 3; k <= 5; ++k) EXPECT_EQ(d.visible(QStringLiteral("Option%1").arg(k)), k == c.classe);

@@ -48,6 +48,18 @@ inline void scegli(Driver &d, int classe, int domande)
     d.click(QStringLiteral("Option%1").arg(classe));
 }
 
+// The four bands a class sets, from the upper bounds of the first three: each next band starts one second on.
+inline void fasceAttese(const Mod_tabellina2 &m, double eccezionale, double buono, double sufficiente)
+{
+    EXPECT_EQ(m.minimoeccezionale, 0);
+    EXPECT_DOUBLE_EQ(m.massimoeccezionale, eccezionale);
+    EXPECT_DOUBLE_EQ(m.minimobuono, eccezionale + 1);
+    EXPECT_DOUBLE_EQ(m.massimobuono, buono);
+    EXPECT_DOUBLE_EQ(m.minimosufficiente, buono + 1);
+    EXPECT_DOUBLE_EQ(m.massimosufficiente, sufficiente);
+    EXPECT_DOUBLE_EQ(m.minimoesercitarsi, sufficiente + 1);
+}
+
 inline void via(Driver &d)
 {
     const double t = ora(d);

@@ -130,13 +130,7 @@ TEST(MissingNumberDrills, ClassOptionsSetTheLimitsAndBands)
         scegli(d, c.classe, c.domande);
         const Mod_tabellina2 m = mod();
         EXPECT_EQ(m.domandemenouno + 1, c.domande);
-        EXPECT_EQ(m.minimoeccezionale, 0);
-        EXPECT_DOUBLE_EQ(m.massimoeccezionale, c.eccezionale);
-        EXPECT_DOUBLE_EQ(m.minimobuono, c.eccezionale + 1);
-        EXPECT_DOUBLE_EQ(m.massimobuono, c.buono);
-        EXPECT_DOUBLE_EQ(m.minimosufficiente, c.buono + 1);
-        EXPECT_DOUBLE_EQ(m.massimosufficiente, c.sufficiente);
-        EXPECT_DOUBLE_EQ(m.minimoesercitarsi, c.sufficiente + 1);
+        fasceAttese(m, c.eccezionale, c.buono, c.sufficiente);
         EXPECT_EQ(m.massimoesercitarsi, 400);
         for (int k = 1; k <= 4; ++k) EXPECT_EQ(d.visible(QStringLiteral("Option%1").arg(k)), k == c.classe - 1);
         EXPECT_TRUE(d.visible("Via"));

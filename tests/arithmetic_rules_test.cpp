@@ -510,6 +510,10 @@ TEST(MissingNumberRules, ClassValuesOfEveryDrillAsTheFormStoresThem)
         {"plusonedigit", 3, 5, {3.5, 4, 4.6, 5.2, 6, 7, 9, 12, 20}},
         {"plusonedigit", 4, 5, {3, 3.5, 3.9, 4.7, 6, 7, 9, 15, 20}},
         {"plusonedigit", 5, 5, {2.5, 3, 3.6, 4.2, 5, 6, 8, 10, 20}},
+        {"makeschosen", 2, 5, {3.5, 4, 6, 9, 13, 15, 20, 25, 30}},
+        {"makeschosen", 3, 5, {3, 3.6, 5, 6, 9, 12, 15, 20, 25}},
+        {"makeschosen", 4, 5, {2.8, 3.4, 3.9, 5, 6, 10, 15, 20, 25}},
+        {"makeschosen", 5, 10, {2.5, 2.8, 3.4, 5, 6, 10, 12, 15, 20}},
     };
     std::map<QString, int> classi;
     for (const Caso &c : casi) {
@@ -597,6 +601,9 @@ TEST(MissingNumberRules, ChecksAcceptExactlyTheMissingNumber)
         {divisioneInversaGiusta, {2, 1, 1, 1}, {1}},
         {moltiplicazioneInversaGiusta, {1, 5, 3, 15}, {5}},
         {moltiplicazioneInversaGiusta, {2, 5, 3, 15}, {3}},
+        {complementoSceltoGiusto, {1, 60, 40, 100}, {60}},
+        {complementoSceltoGiusto, {2, 0, 100, 100}, {100}},
+        {complementoSceltoGiusto, {2, 2, 1, 3}, {1}},
     };
     for (const Caso &c : casi) {
         std::vector<long long> giusti;
@@ -639,6 +646,8 @@ TEST(MissingNumberRules, RecordLinesOfEachDrill)
         {RigaRecord::MediaMostrata, 23.9, 5, "4,7", "23 secondi", "il record attuale è   4,7"},
         {RigaRecord::MediaSerie, 31.7, 5, "6,3", "6,3", "il record attuale è   6,3"},
         {RigaRecord::RecordAttuale, 23.6, 5, "4,7", "23 secondi", "4,6 secondi Record attuale."},
+        {RigaRecord::HaiImpiegatoSpaziato, 23.9, 5, "4,7", "Hai impiegato 23 secondi", "il record attuale è   4,6"},
+        {RigaRecord::HaiImpiegatoSpaziato, 10.5, 3, "3,5", "Hai impiegato 10 secondi", "il record attuale è   3,33333333333333"},
     };
     for (const Caso &c : casi) {
         const Record r = recordSerie(c.r, c.T, c.n, 99, c.mostrata);
@@ -839,6 +848,48 @@ TEST(MissingNumberRules, GeneratorsDrawTheirRangesAndKeepTheirMemory)
         EXPECT_EQ(d.qualemanca, 2);
         EXPECT_EQ(s.traccia, "srsrsrr");
     }
+}
+
+TEST(MissingNumberRules, TheChosenComplementDrawsAGivenAddendOtherThanTheLastOne)
+{
+    using namespace mancanti;
+    CasualeProva c;
+    for (int n : {3, 40, 100}) {
+        SCOPED_TRACE(n);
+        Mod_tabellina2 m;
+        m.numeroscelto = n;
+        m.precedente = 11;
+        std::set<int> dati;
+        std::map<int, int> chiesti;
+        double prec = m.precedente;
+        for (int i = 0; i < 3000; ++i) {
+            const Domanda d = complementoScelto(c, m);
+            const double dato = d.qualemanca == 1 ? d.secondo : d.primo;
+            const double manca = d.qualemanca == 1 ? d.primo : d.secondo;
+            EXPECT_TRUE(dato >= 0 && dato <= n - 1 && dato == std::floor(dato)) << dato;
+            EXPECT_EQ(dato + manca, n);
+            EXPECT_EQ(d.risultato, n);
+            EXPECT_TRUE(complementoSceltoGiusto(d, (long long)manca));
+            // Never the previous question's addend, even from the other place.
+            EXPECT_NE(dato, prec);
+            EXPECT_EQ(m.precedente, dato);
+            prec = dato;
+            dati.insert(int(dato));
+            ++chiesti[d.qualemanca];
+        }
+        EXPECT_EQ(int(dati.size()), n); // 0 to N - 1: the missing addend is never 0
+        EXPECT_NEAR(chiesti[1], 1500, 150);
+    }
+    // A draw that repeats the last addend is drawn again, each after a reseed.
+    CasualeScritto s{0.7, 0.5, 0.5, 0.9};
+    Mod_tabellina2 m;
+    m.numeroscelto = 10;
+    m.precedente = 5;
+    const Domanda d = complementoScelto(s, m);
+    EXPECT_EQ(d.qualemanca, 2);
+    EXPECT_EQ(d.primo, 9);
+    EXPECT_EQ(d.secondo, 1);
+    EXPECT_EQ(s.traccia, "srsrsrsr");
 }
 
 TEST(MissingNumberRules, RedrawsEndWhileTheClockStandsStill)

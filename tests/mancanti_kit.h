@@ -21,6 +21,7 @@ using namespace arithmetic;
 using testkit::Driver;
 using testkit::gui;
 using arithmetic_kit::conta;
+using arithmetic_kit::fasceAttese;
 using arithmetic_kit::lunghezza;
 using arithmetic_kit::mod;
 using arithmetic_kit::opzioni;
@@ -30,6 +31,10 @@ using arithmetic_kit::via;
 
 inline Formtabellina2 &form() { return tk::form<Formtabellina2>(); }
 inline bool tastiera() { return gui([] { return form().parametri().disposizione == Disposizione2::Tastiera; }); }
+inline bool complemento() { return gui([] { return form().parametri().disposizione == Disposizione2::Complemento; }); }
+// Digit keys and a confirm button: the keypad drills and the complement to a chosen number.
+inline bool conTastiera() { return tastiera() || complemento(); }
+inline QString invio() { return complemento() ? "Cbinvio" : "CbInvio"; }
 inline bool facilitata() { return gui([] { return form().parametri().disposizione == Disposizione2::Facilitata; }); }
 inline QString tasti()
 {
@@ -37,6 +42,7 @@ inline QString tasti()
     case Disposizione2::Tastiera: return "lbRisultati";
     case Disposizione2::Facilitata: return "lbrisultati";
     case Disposizione2::Somma: return "Lbn";
+    case Disposizione2::Complemento: return "LbRisultati";
     default: return "LbRisultati";
     }
 }
@@ -65,15 +71,16 @@ inline int giusta()
 
 inline void digita(Driver &d, int n)
 {
-    for (QChar c : QString::number(n)) d.click("lbRisultati", c.digitValue());
+    const QString tasto = complemento() ? "LbRisultati" : "lbRisultati";
+    for (QChar c : QString::number(n)) d.click(tasto, c.digitValue());
 }
 
 // Clicks the number, or types it and presses "invio".
 inline void rispondi(Driver &d, int n)
 {
-    if (tastiera()) {
+    if (conTastiera()) {
         digita(d, n);
-        d.click("CbInvio");
+        d.click(invio());
     } else {
         d.click(tasti(), n);
     }
@@ -86,13 +93,13 @@ inline void serie(Driver &d, double T)
     const int n = mod().domandemenouno + 1;
     for (int i = 1; i < n; ++i) rispondi(d, giusta());
     const int ultima = giusta();
-    const bool tastierino = tastiera();
+    const bool tastierino = conTastiera();
     if (tastierino) digita(d, ultima);
     const bool suono = tastierino || gui([] { return form().parametri().suonoClic; });
     const double passo = T - (suono ? lunghezza("rumorevia") : 0) - tk::elapsedSeconds(mod().inizioserie, ora(d));
     ASSERT_GE(passo, 0);
     d.advance(passo);
-    if (tastierino) d.click("CbInvio");
+    if (tastierino) d.click(invio());
     else d.click(tasti(), ultima);
 }
 
