@@ -17,7 +17,7 @@ const Esercizio &wordclass7();
 const Esercizio &wordclass8();
 const Esercizio &wordclass9();
 
-// The gender and number steps the pronoun and adjective drills share: the
+// The gender and number steps the article, pronoun and adjective drills share: the
 // gender leads to the number, which ends the word after refreshing the time.
 Pulsanti genere();
 Pulsanti numero();

@@ -26,8 +26,8 @@ const Esercizio &wordclass1()
             QStringLiteral("art"),
             {
                 {QStringLiteral("art"), {"determinativo", "indeterminativo", "partitivo"}, {{{QStringLiteral("Masfem")}}}},
-                {QStringLiteral("Masfem"), {"Maschile", "Femminile"}, {{{QStringLiteral("Singplu")}}}},
-                {QStringLiteral("Singplu"), {"Singolare", "Plurale"}, {{fineParola(true, true)}}},
+                genere(),
+                numero(),
             },
             5,
             {"Masfem", "Singplu", "art"},
