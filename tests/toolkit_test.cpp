@@ -1,9 +1,11 @@
 #include "testkit/driver.h"
+#include "testkit/layout.h"
 #include "toolkit/events.h"
 #include "toolkit/form.h"
 #include "toolkit/program.h"
 
 #include <QPushButton>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using testkit::Driver;
@@ -289,4 +291,48 @@ TEST(Forms, AModalFormLetGoWithItsProgramUnwindsItsCaller)
         EXPECT_TRUE(gui([] { return tk::form<Modale>().isModal(); }));
     } // the test ends with the modal form open
     EXPECT_FALSE(tornato);
+}
+
+TEST(Forms, ARightAlignedSelfSizingLabelGrowsToTheLeftClearOfTheTextAfterIt)
+{
+    Driver d;
+    gui([] { tk::form<Prova>().show(); });
+    const auto bordi = [] {
+        const tk::Control &c = tk::form<Prova>().ctl("Conta");
+        return std::pair(c.left(), c.left() + c.width());
+    };
+    const double primo = bordi().first;
+    EXPECT_EQ(bordi().second, 3600);
+    EXPECT_EQ(gui([] { return testkit::layoutFaults(); }), QStringList());
+    gui([] { tk::form<Prova>().ctl("Conta").setCaption("123"); });
+    EXPECT_EQ(bordi().second, 3600);
+    EXPECT_LT(bordi().first, primo);
+    EXPECT_EQ(gui([] { return testkit::layoutFaults(); }), QStringList());
+}
+
+TEST(Forms, TheLayoutCheckSeesTextsCutOverlappingOrHidden)
+{
+    Driver d;
+    gui([] { tk::form<Prova>().show(); });
+    const auto guasti = [](std::function<void(Prova &)> cambia) {
+        return gui([cambia] {
+            cambia(tk::form<Prova>());
+            return testkit::layoutFaults().join('\n');
+        });
+    };
+    // A left-aligned number that grows runs into the caption after it.
+    EXPECT_THAT(guasti([](Prova &f) {
+                    f.ctl("Conta").alignment = 0;
+                    f.ctl("Conta").move(3000, 4200, 600, 100);
+                    f.ctl("Conta").setCaption("12345");
+                }).toStdString(),
+                testing::HasSubstr("\"12345\" and Prova.Dopo \"domande fatte\" overlap"));
+    gui([] { tk::form<Prova>().ctl("Conta").setCaption(""); });
+    // A caption longer than its fixed label is cut at the label's edge.
+    EXPECT_THAT(guasti([](Prova &f) { f.ctl("Titolo").setCaption("un titolo troppo lungo per la sua etichetta, davvero"); }).toStdString(),
+                testing::HasSubstr("Prova.Titolo \"un titolo troppo lungo per la sua etichetta, davvero\" does not fit its control"));
+    gui([] { tk::form<Prova>().ctl("Titolo").setCaption("Titolo"); });
+    // A text box moved over the title hides it.
+    EXPECT_THAT(guasti([](Prova &f) { f.ctl("Text3").move(600, 300, 2400, 600); }).toStdString(),
+                testing::HasSubstr("Prova.Titolo \"Titolo\" is hidden under Prova.Text3"));
 }

@@ -180,8 +180,12 @@ void Control::autoSizeToText()
         const QRectF r = fm.boundingRect(QRectF(0, 0, m_width / TwipsPerPixel, 1e6), Qt::TextWordWrap, m_caption);
         m_height = std::ceil(r.height() + 1) * TwipsPerPixel;
     } else {
+        // A right-aligned label grows to the left: its text keeps ending where its
+        // design ends it, clear of whatever stands to its right.
+        const double right = m_left + m_width;
         // An empty self-sizing label takes no room: no stray sliver of its background.
         m_width = m_caption.isEmpty() ? 0 : std::ceil(w + 1) * TwipsPerPixel;
+        if (alignment == 1) m_left = right - m_width;
         m_height = std::ceil(h) * TwipsPerPixel;
     }
     applyGeometry();

@@ -1,0 +1,13 @@
+#pragma once
+// What a pupil would see wrong in the texts of the forms on screen: a text cut at
+// the edge of its control or of what holds it, two texts drawn over each other,
+// a text hidden under a control stacked above it.
+#include <QStringList>
+
+namespace testkit {
+
+// One line per fault, naming the controls as "Form.Name(index)". Only controls
+// shown on screen with a text count. Run on the program's thread (see gui()).
+QStringList layoutFaults();
+
+} // namespace testkit
