@@ -1,16 +1,12 @@
 #include "services.h"
 
+#include "soundout.h"
 #include "wave.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QScreen>
 #include <QTime>
@@ -51,37 +47,16 @@ public:
     void beep() override { QApplication::beep(); }
 
     // The file is read and checked here and only its checked frames reach the audio
-    // device: no file of any shape is ever parsed by a loader that could wait on it.
+    // output: no file of any shape is ever parsed by a loader that could wait on it.
     bool playWave(const QString &nativePath, double lengthSeconds, int) override
     {
         if (lengthSeconds < 0) return false;
         std::optional<Wave> wave = readWave(nativePath);
         if (!wave) return false;
-        stopSound();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        // Without an audio device the sound plays to nobody: the program goes on as if heard.
-        if (device.isNull()) return true;
-        QAudioFormat format;
-        format.setSampleRate(wave->sampleRate);
-        format.setChannelCount(wave->channels);
-        format.setSampleFormat(wave->floating ? QAudioFormat::Float
-                               : wave->bitsPerSample == 8 ? QAudioFormat::UInt8
-                               : wave->bitsPerSample == 16 ? QAudioFormat::Int16
-                                                           : QAudioFormat::Int32);
-        m_sink = new QAudioSink(device, format, qApp);
-        auto *buffer = new QBuffer(m_sink);
-        buffer->setData(wave->frames);
-        buffer->open(QIODevice::ReadOnly);
-        m_sink->start(buffer);
+        m_output.play(*wave);
         return true;
     }
-    void stopSound() override
-    {
-        if (!m_sink) return;
-        m_sink->stop();
-        delete m_sink;
-        m_sink = nullptr;
-    }
+    void stopSound() override { m_output.stop(); }
 
     QSize screenPixels() override
     {
@@ -94,7 +69,7 @@ public:
 private:
     QElapsedTimer m_clock;
     std::mt19937_64 m_rng{std::random_device{}()};
-    QAudioSink *m_sink = nullptr;
+    SoundOutput m_output;
 };
 
 } // namespace
