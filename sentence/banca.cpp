@@ -57,11 +57,8 @@ QStringList voci(QString testo, bool sottintese)
 // it: "buon" for "buono", "bel" for "bello".
 bool troncata(const QString &corta, const QString &lunga)
 {
-    static const QString vocali = QStringLiteral("aeio");
-    if (corta.isEmpty() || !lunga.startsWith(corta) || !QStringLiteral("lnr").contains(corta.back())) return false;
-    const QString resto = lunga.mid(corta.size());
-    if (resto.size() == 1) return vocali.contains(resto[0]);
-    return resto.size() == 2 && corta.back() == 'l' && resto[0] == 'l' && vocali.contains(resto[1]);
+    static const QStringList tronche{"buon", "bel", "quel", "nessun", "alcun", "ciascun"};
+    return tronche.contains(corta) && (lunga == corta + 'o' || lunga == corta + QStringLiteral("lo"));
 }
 
 // An elided or shortened word stands for its full form ("l'" for "la", "quell'"
