@@ -53,6 +53,14 @@ QStringList voci(QString testo, bool sottintese)
     return out;
 }
 
+// A word truncated before a noun stands for the full form a part writes after
+// it: "buon" for "buono", "bel" for "bello".
+bool troncata(const QString &corta, const QString &lunga)
+{
+    static const QStringList tronche{"buon", "bel", "quel", "nessun", "alcun", "ciascun"};
+    return tronche.contains(corta) && (lunga == corta + 'o' || lunga == corta + QStringLiteral("lo"));
+}
+
 // An elided or shortened word stands for its full form ("l'" for "la", "quell'"
 // for "quel", "gran" for "grande"), and a part may take the article that fits
 // its own order ("lo zaino" for "il suo zaino").
@@ -66,7 +74,7 @@ bool stessa(QString a, QString b)
     if ((singolari.contains(a) && singolari.contains(b)) || (plurali.contains(a) && plurali.contains(b))) return true;
     const bool aCorta = a.size() < b.size();
     const QString &corta = aCorta ? a : b, &lunga = aCorta ? b : a;
-    return !corta.isEmpty() && lunga.startsWith(corta) && (corta.size() >= 4 || (aCorta ? ea : eb));
+    return troncata(corta, lunga) || (!corta.isEmpty() && lunga.startsWith(corta) && (corta.size() >= 4 || (aCorta ? ea : eb)));
 }
 
 // True when every word of `meno` can be taken from `piu`.
