@@ -465,6 +465,8 @@ std::vector<parametriesercizio2> tabella2()
         p.nascondiVotoAlVia = true;
         p.orologioSoloInSerie = true;
         p.mediaFinale = true;
+        // The question frame stays with its title, its two numbers emptied.
+        p.nascondiDomandaAllaFine = false;
         p.svuotaDomandaAllaFine = true;
         t.push_back(p);
     }

@@ -915,7 +915,12 @@ TEST(OneDigitAddition, QuestionsWrongClicksAndTheEndOfASeries)
     EXPECT_EQ(d.text("lbfine"), "Nuovo Record! ");
     EXPECT_EQ(d.soundNames().back(), "conga");
     EXPECT_EQ(d.text("lbricomincia"), "       Premi VIA per ricominciare.(tasto invio)");
+    // The question frame stays with its title and its two numbers emptied.
+    EXPECT_TRUE(d.visible("frame1"));
+    EXPECT_EQ(d.text("frame1"), "Addizione  ad una sola cifra");
     EXPECT_EQ(d.text("Label3"), "");
+    EXPECT_EQ(d.text("Label5"), "");
+    EXPECT_EQ(d.text("Text3"), "");
     EXPECT_FALSE(d.visible("Lbn", 5));
     EXPECT_FALSE(d.enabled("chiudi"));
     EXPECT_TRUE(d.visible("Via"));
