@@ -75,7 +75,7 @@ std::vector<parametriesercizio> tabella()
         p.fuocoCasella = true;
         p.finale.mediaRecord = Media::PrecisaTagliata;
         p.finale.dopoRecord = "";
-        p.quartoGiudizio = "Occorre esecitarsi..";
+        p.quartoGiudizio = "Occorre esercitarsi..";
         p.fuocoVia = true;
         t.push_back(p);
     }
@@ -424,7 +424,8 @@ std::vector<parametriesercizio2> tabella2()
         p.fuocoVia = false;
         p.chiusura = {"tasto2", true};
         p.tabellina = n;
-        p.titolo = QStringLiteral("TABELLINA  del %1 facilitata").arg(n);
+        // "dell'8": the article elides before the vowel.
+        p.titolo = n == 8 ? QStringLiteral("TABELLINA  dell'8 facilitata") : QStringLiteral("TABELLINA  del %1 facilitata").arg(n);
         p.barra = false;
         p.mediaAdOgniClic = true;
         p.chiudiSpentoAllaGiusta = true;
@@ -434,7 +435,7 @@ std::vector<parametriesercizio2> tabella2()
         p.sbagliato = {"sbagliato", true};
         p.beepErrore = true;
         p.fattoDopoErrore = true;
-        p.quartoGiudizio = "Occorre esecitarsi..";
+        p.quartoGiudizio = "Occorre esercitarsi..";
         p.invitoIniziale = "     Per  incominciare  clicca  sulla  tua  classe";
         p.nascondiVotoAlVia = true;
         p.svuotaDomandaAllaFine = true;
@@ -464,6 +465,8 @@ std::vector<parametriesercizio2> tabella2()
         p.nascondiVotoAlVia = true;
         p.orologioSoloInSerie = true;
         p.mediaFinale = true;
+        // The question frame stays with its title, its two numbers emptied.
+        p.nascondiDomandaAllaFine = false;
         p.svuotaDomandaAllaFine = true;
         t.push_back(p);
     }

@@ -518,7 +518,7 @@ TEST(TypedAnswerDrills, TheEndOfASeriesInEachFamily)
         {"minusonedigit", 3, 5, 99.5, "19,8", "Voto = 4", "Occorre esercitarsi..", 3, nullptr, "tasto2", 2},
         {"minustens", 4, 5, 23.7, "4,6", "Voto = 10", "ECCEZIONALE!!", 0, "record attuale = 4,6 secondi", "rumorevia", 2},
         {"minusborrow", 3, 5, 23.7, "4,6", "Voto = 10", "ECCEZIONALE!!", 0, "record attuale = 4,7", "tasto2", 2},
-        {"minusborrow", 5, 5, 200, "40", "Voto = 4", "Occorre esecitarsi..", 3, nullptr, "tasto2", 2},
+        {"minusborrow", 5, 5, 200, "40", "Voto = 4", "Occorre esercitarsi..", 3, nullptr, "tasto2", 2},
         {"minusnoborrow", 3, 5, 23.7, "4,6", "Voto = 10", "ECCEZIONALE!!", 0, "record attuale = 4,6 secondi", "tasto2", 2},
         {"splittens", 3, 5, 41.97, "8,3", "Voto = 10", "ECCEZIONALE!!", 0, "record attuale = 8,3", "tasto2", 2},
         {"splitonedigit", 4, 10, 100, "10", "Voto = 6", "Sufficiente", 2, nullptr, "tasto2", 2},

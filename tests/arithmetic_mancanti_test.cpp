@@ -32,7 +32,7 @@ TEST(MissingNumberDrills, EveryProgramOpensItsLayoutScaledToTheScreen)
          "     Per incominciare scegli la classe", "voto", true, true, 0x0080FF80},
         {"splitbackward", 54, " Divisione inversa ", ":", {"DIVIDENDO", "DIVISORE", "QUOZIENTE"},
          "     Per incominciare scegli la classe", "voto", true, true, 0x00C0FFFF},
-        {"timesbackward", 53, " timesbackward ", "x", {"FATTORE 1°", "FATTORE 2°", "PRODOTTO"},
+        {"timesbackward", 53, " Moltiplicazione inversa ", "x", {"FATTORE 1°", "FATTORE 2°", "PRODOTTO"},
          "     Per incominciare scegli la classe", "Il voto viene stabilito in base alla velocità", true, false,
          0x00C0FFFF},
     };
@@ -81,7 +81,7 @@ TEST(MissingNumberDrills, EveryProgramOpensItsLayoutScaledToTheScreen)
         EXPECT_FALSE(mod().provaincorso);
         // Registered and fitted: 1024 x 768 pixels over a design of 13312 x 9984 twips.
         EXPECT_EQ(gui([] { return ridimschermo::stato().numerocontrolli; }), c.registrati);
-        EXPECT_NEAR(d.fontSize("Label5"), 47.8 * 768 * 15 / 9984.0, 1e-6);
+        EXPECT_NEAR(d.fontSize("Label11"), 17.7 * 768 * 15 / 9984.0, 1e-6);
         EXPECT_NEAR(gui([] { return form().width(); }), 1024 * 15, 1e-6);
         EXPECT_TRUE(d.soundNames().isEmpty());
     }
@@ -625,7 +625,9 @@ TEST(FacilitatedTimesTables, EachProgramOpensWithItsTableOnTheButtons)
         Driver d(QStringLiteral("easytable%1").arg(n));
         EXPECT_EQ(d.activeForm(), "Formtabellina2");
         EXPECT_EQ(d.formBackColor(), 0x00C0FFC0u);
-        EXPECT_EQ(d.text("frame1"), QStringLiteral("TABELLINA  del %1 facilitata").arg(n));
+        // "dell'8" where the article elides; "del N" for the others.
+        EXPECT_EQ(d.text("frame1"), n == 8 ? QStringLiteral("TABELLINA  dell'8 facilitata")
+                                           : QStringLiteral("TABELLINA  del %1 facilitata").arg(n));
         for (int k = 0; k <= 10; ++k) {
             EXPECT_EQ(d.text("lbrisultati", k), QString::number(k * n));
             EXPECT_FALSE(d.visible("lbrisultati", k));
@@ -773,7 +775,7 @@ TEST(FacilitatedTimesTables, TheEndOfASeriesKeepsNoRecord)
         int contatore;
     } casi[] = {
         {4, 12.9, "Voto = 10", "ECCEZIONALE!!", 0}, {4, 13.5, "Voto = 9", "", -1}, {4, 30.2, "Voto = 6", "Sufficiente", 2},
-        {4, 100, "Voto = 2", "Occorre esecitarsi..", 3}, {3, 420, "Voto = 1", "", -1},
+        {4, 100, "Voto = 2", "Occorre esercitarsi..", 3}, {3, 420, "Voto = 1", "", -1},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.T);
@@ -913,7 +915,12 @@ TEST(OneDigitAddition, QuestionsWrongClicksAndTheEndOfASeries)
     EXPECT_EQ(d.text("lbfine"), "Nuovo Record! ");
     EXPECT_EQ(d.soundNames().back(), "conga");
     EXPECT_EQ(d.text("lbricomincia"), "       Premi VIA per ricominciare.(tasto invio)");
+    // The question frame stays with its title and its two numbers emptied.
+    EXPECT_TRUE(d.visible("frame1"));
+    EXPECT_EQ(d.text("frame1"), "Addizione  ad una sola cifra");
     EXPECT_EQ(d.text("Label3"), "");
+    EXPECT_EQ(d.text("Label5"), "");
+    EXPECT_EQ(d.text("Text3"), "");
     EXPECT_FALSE(d.visible("Lbn", 5));
     EXPECT_FALSE(d.enabled("chiudi"));
     EXPECT_TRUE(d.visible("Via"));

@@ -10,11 +10,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 #include <optional>
 
 namespace testkit {
@@ -36,13 +38,18 @@ QString rectText(const QRect &r)
 // Where a text's ink falls when laid out in `box` with `flags`: the layout's
 // lines, narrowed to the glyphs' own top and bottom (and, on one line, their
 // own left and right, so blanks at either end take no room).
-QRect inkOf(const QFontMetrics &fm, const QRect &box, int flags, const QString &text)
+QRect inkOf(const QFont &font, const QRect &box, int flags, const QString &text)
 {
+    const QFontMetrics fm(font);
     const QRect br = fm.boundingRect(box, flags, text);
     const int lines = std::max(1, 1 + (br.height() - fm.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
     QString flat = text;
     flat.replace('\n', ' ');
-    const QRect tight = fm.tightBoundingRect(flat);
+    // The glyphs' outlines: the metrics' tight box reaches down to the baseline
+    // for signs that stand above it, such as "=" and "+".
+    QPainterPath outline;
+    outline.addText(0, 0, font, flat);
+    const QRect tight = outline.boundingRect().toAlignedRect();
     const int top = br.top() + fm.ascent() + tight.top();
     const int bottom = br.top() + (lines - 1) * fm.lineSpacing() + fm.ascent() + tight.bottom();
     int left = br.left(), right = br.right();
@@ -65,7 +72,8 @@ std::optional<Text> textOf(const tk::Control &c)
 {
     QWidget *w = c.widget();
     if (!w || !c.shown() || !c.hasFont()) return std::nullopt;
-    const QFontMetrics fm(w->font());
+    const QFont font = w->font();
+    const QFontMetrics fm(font);
     Text t{&c, w, {}, {}, {}};
     switch (c.kind()) {
     case tk::Kind::Label: {
@@ -74,13 +82,16 @@ std::optional<Text> textOf(const tk::Control &c)
         t.text = l->text();
         t.room = l->contentsRect();
         QRect box = t.room;
-        // A framed label keeps half an 'x' between its frame and its text.
+        // A framed label keeps half an 'x' between its frame and its text, on
+        // each side its alignment puts the text against.
         if (l->indent() < 0 && l->frameWidth() > 0) {
             const int indent = fm.horizontalAdvance('x') / 2;
             if (l->alignment() & Qt::AlignLeft) box.setLeft(box.left() + indent);
             if (l->alignment() & Qt::AlignRight) box.setRight(box.right() - indent);
+            if (l->alignment() & Qt::AlignTop) box.setTop(box.top() + indent);
+            if (l->alignment() & Qt::AlignBottom) box.setBottom(box.bottom() - indent);
         }
-        t.ink = inkOf(fm, box, int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), t.text);
+        t.ink = inkOf(font, box, int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), t.text);
         break;
     }
     case tk::Kind::CommandButton: {
@@ -89,14 +100,14 @@ std::optional<Text> textOf(const tk::Control &c)
         if (c.wordWrap) {
             t.text = c.caption();
             t.room = w->rect().adjusted(3, 3, -3, -3);
-            t.ink = inkOf(fm, t.room, Qt::AlignCenter | Qt::TextWordWrap, t.text);
+            t.ink = inkOf(font, t.room, Qt::AlignCenter | Qt::TextWordWrap, t.text);
         } else {
             t.text = b->text().replace(QLatin1String("&&"), QLatin1String("&"));
             QStyleOptionButton opt;
             opt.initFrom(b);
             opt.text = b->text();
             t.room = w->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, w);
-            t.ink = inkOf(fm, t.room, Qt::AlignCenter, t.text);
+            t.ink = inkOf(font, t.room, Qt::AlignCenter, t.text);
         }
         break;
     }
@@ -106,7 +117,7 @@ std::optional<Text> textOf(const tk::Control &c)
         t.text = e->text();
         const int frame = e->hasFrame() ? w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) : 0;
         t.room = w->rect().adjusted(frame + 2, frame, -(frame + 2), -frame);
-        t.ink = inkOf(fm, t.room, int(e->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, t.text);
+        t.ink = inkOf(font, t.room, int(e->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, t.text);
         break;
     }
     case tk::Kind::OptionButton:
@@ -119,7 +130,7 @@ std::optional<Text> textOf(const tk::Control &c)
         opt.text = b->text();
         const auto element = c.kind() == tk::Kind::OptionButton ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
         t.room = w->style()->subElementRect(element, &opt, w);
-        t.ink = inkOf(fm, t.room, Qt::AlignLeft | Qt::AlignVCenter, t.text);
+        t.ink = inkOf(font, t.room, Qt::AlignLeft | Qt::AlignVCenter, t.text);
         break;
     }
     case tk::Kind::Frame: {
@@ -133,7 +144,7 @@ std::optional<Text> textOf(const tk::Control &c)
         opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect label = w->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, w);
         t.room = w->rect().adjusted(1, 0, -1, 0);
-        t.ink = inkOf(fm, label, Qt::AlignLeft | Qt::AlignTop, t.text);
+        t.ink = inkOf(font, label, Qt::AlignLeft | Qt::AlignTop, t.text);
         break;
     }
     default: return std::nullopt;
@@ -182,6 +193,12 @@ bool opaque(const tk::Control &c)
 
 } // namespace
 
+QRect textInk(const tk::Control &c)
+{
+    const auto t = textOf(c);
+    return t ? t->ink : QRect();
+}
+
 QStringList layoutFaults()
 {
     QStringList faults;
@@ -195,6 +212,16 @@ QStringList layoutFaults()
             if (auto t = textOf(*c)) texts.push_back(*t);
         }
     }
+    // A control wholly under an opaque one stacked above it (a label under the
+    // answer box that stands in its place) is not seen at all, so neither is its text.
+    std::erase_if(texts, [&shown](const Text &t) {
+        const QRect whole = inWindow(t.widget, t.widget->rect());
+        return std::any_of(shown.begin(), shown.end(), [&](const tk::Control *o) {
+            QWidget *ow = o->widget();
+            return o != t.control && &o->form() == &t.control->form() && !ancestorOf(ow, t.widget) && opaque(*o) &&
+                   stackedAbove(ow, t.widget) && inWindow(ow, ow->rect()).contains(whole);
+        });
+    });
     for (const Text &t : texts) {
         const QString name = nameOf(*t.control);
         const QString quoted = QStringLiteral(" \"%1\" ").arg(t.text);
