@@ -7,10 +7,12 @@
 #include "framework/quadro.h"
 #include "framework/ridimschermo.h"
 #include "toolkit/events.h"
+#include "toolkit/fonts.h"
 #include "toolkit/numtext.h"
 #include "toolkit/program.h"
 #include "toolkit/services.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 
 namespace measures::equivalenze {
@@ -95,7 +97,8 @@ void Form1::Form_Resize()
     accostaEsponenti();
 }
 
-// An exponent sits just after its unit, whatever the unit's length, and inside the frame.
+// An exponent's figure sits one pixel after its unit's last letter, whatever the
+// unit's length, and inside the frame: the question line is narrow before the "=".
 void Form1::accostaEsponenti()
 {
     if (!m_s.esponenti) return;
@@ -103,7 +106,14 @@ void Form1::accostaEsponenti()
     const auto accosta = [this, margine](const QString &esponente, const char *unita) {
         const tk::Control &u = ctl(unita);
         tk::Control &e = ctl(esponente);
-        e.setLeft(std::min(u.left() + u.width(), margine - e.width()));
+        const QString nome = u.caption(), cifra = e.caption();
+        const QFontMetricsF fu(tk::toQFont(u.font())), fe(tk::toQFont(e.font()));
+        double fine = u.left();
+        if (!nome.isEmpty()) fine += (fu.horizontalAdvance(nome) - fu.rightBearing(nome.back())) * tk::TwipsPerPixel;
+        const qsizetype inizio = std::max<qsizetype>(0, cifra.size() - cifra.trimmed().size());
+        double davanti = fe.horizontalAdvance(cifra.left(inizio));
+        if (inizio < cifra.size()) davanti += fe.leftBearing(cifra.at(inizio));
+        e.setLeft(std::min(fine + (1 - davanti) * tk::TwipsPerPixel, margine - e.width()));
     };
     accosta(etichettaPartenza(m_s), "zurireda");
     accosta(etichettaArrivo(m_s), "arrivo");

@@ -250,12 +250,19 @@ TEST(MeasuresDrills, QuestionsOfEachScaleAndTheirExactResults)
             const Scala &s = *scala(c.nome);
             EXPECT_EQ(d.visible(etichettaPartenza(s)), c.espDa);
             EXPECT_EQ(d.visible(etichettaArrivo(s)), c.espA);
-            // The exponent follows its unit, however long the unit's name.
-            const auto fine = gui([] {
+            // The exponent follows its unit, however long the unit's name: its
+            // figure, after any blank, stands past the unit's end.
+            const auto [inizio, fine] = gui([] {
                 const tk::Control &u = tk::form<Form1>().ctl("zurireda");
-                return u.left() + u.width();
+                return std::pair(u.left(), u.left() + u.width());
             });
-            EXPECT_NEAR(gui([&s] { return tk::form<Form1>().ctl(etichettaPartenza(s)).left(); }), fine, 1e-6);
+            const auto [sinistra, destra] = gui([&s] {
+                const tk::Control &e = tk::form<Form1>().ctl(etichettaPartenza(s));
+                return std::pair(e.left(), e.left() + e.width());
+            });
+            EXPECT_GT(sinistra, inizio);
+            EXPECT_LE(sinistra, fine);
+            EXPECT_GT(destra, fine);
         }
         EXPECT_EQ(d.text("Label4"), DomandaTesto);
         EXPECT_FALSE(d.visible("Via"));

@@ -250,6 +250,11 @@ QStringList layoutFaults()
             // A frame's border line running through a text that is not inside it.
             if (o->kind() == tk::Kind::Frame && other.intersects(ink) && !other.adjusted(3, 3, -3, -3).contains(ink))
                 faults << name + quoted + "runs over the border of " + nameOf(*o);
+            // Likewise the outline of a rectangle shape, drawn inside its bounds.
+            const int bw = std::max(1, o->borderWidth);
+            if (o->kind() == tk::Kind::Shape && !o->filled && o->shape != 2 && o->shape != 3 && other.intersects(ink) &&
+                !other.adjusted(bw, bw, -bw, -bw).contains(ink))
+                faults << name + quoted + "runs over the border of " + nameOf(*o);
         }
     }
     for (size_t i = 0; i < texts.size(); ++i)
