@@ -70,7 +70,7 @@ TEST(GrammarDrills, EveryRoadOfEachChain)
          {{"Parte variabile", Giallo}, {"Nome", 0x0080C0FF}, {"Proprio", 0x00C0FFFF}, {"Animato (persona)", 0x0000FF00},
           {"Maschile", 0x00C0C000}, {"Singolare", 0x00FFFFFF}}, true},
         {"wordclass2", 22, 15, {{"art", 3}, {"Masfem", 2}, {"Singplu", 2}, {"xy", 1}},
-         {{"Parte variabile", Giallo}, {"Nome", 0x0080C0FF}, {"Colettivo", 0x00628CAE}, {"Animato (persona)", 0x0000FF00},
+         {{"Parte variabile", Giallo}, {"Nome", 0x0080C0FF}, {"Collettivo", 0x00628CAE}, {"Animato (persona)", 0x0000FF00},
           {"Femminile", 0x00C0C0FF}, {"Singolare", 0x00FFFFFF}}, true},
         {"wordclass2", 9, 19, {{"art", 1}, {"Masfem", 2}, {"Singplu", 1}, {"xy", 2}},
          {{"Parte variabile", Giallo}, {"Nome", 0x0080C0FF}, {"Comune", 0x00C0FFC0}, {"Animato (persona)", 0x0000FF00},
