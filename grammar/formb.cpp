@@ -215,7 +215,7 @@ void FormB::VIA_Click()
             continue;
         }
         if (++falliti > TentativiMassimi) {
-            ctl("AVVISO").setCaption(QStringLiteral("TUTTE LA FRASI SONO COMPLETATE"));
+            ctl("AVVISO").setCaption(QStringLiteral("TUTTE LE FRASI SONO COMPLETATE"));
             ctl("VIA").setVisible(false);
             audio::suona("conga");
             abilita(QStringLiteral("Com"), false);

@@ -110,7 +110,7 @@ void FormB::VIA_Click()
         m.numerofrase = int(std::floor(m.totalefrasi * tk::services().rnd()));
         if (m.frasiusate[m.numerofrase] == 0) break;
         if (++falliti > TentativiMassimi) {
-            ctl("AVVISO").setCaption(QStringLiteral("TUTTE LA FRASI SONO COMPLETATE"));
+            ctl("AVVISO").setCaption(QStringLiteral("TUTTE LE FRASI SONO COMPLETATE"));
             audio::suona("conga");
             abilitaCategorie(false);
             return;

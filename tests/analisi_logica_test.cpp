@@ -226,7 +226,7 @@ TEST_P(AnalisiLogica, EveryDrawableRowOnceThenTheBankIsExhausted)
     EXPECT_EQ(cliccate, parti);
 
     a.d.click("VIA");
-    EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LA FRASI SONO COMPLETATE");
+    EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LE FRASI SONO COMPLETATE");
     EXPECT_EQ(a.d.soundNames().last(), "conga");
     EXPECT_FALSE(a.d.visible("VIA"));
     for (int i = 1; i <= 16; ++i) EXPECT_FALSE(a.d.enabled("Com", i)) << i;

@@ -348,7 +348,7 @@ TEST(Clauseparts1, EveryRowOnceThenTheBankIsExhausted)
     EXPECT_EQ(gui([] { return serie::risultati().contaottimo; }), 10);
 
     a.d.click("VIA");
-    EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LA FRASI SONO COMPLETATE");
+    EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LE FRASI SONO COMPLETATE");
     EXPECT_EQ(a.d.soundNames().last(), "conga");
     EXPECT_FALSE(a.d.visible("VIA"));
     for (int i = 1; i <= 9; ++i) EXPECT_FALSE(a.d.enabled("Com", i)) << i;

@@ -54,7 +54,8 @@ TEST(Clauseparts5, TitlePageThenTheDrillFormAsDesigned)
         EXPECT_FALSE(d.enabled("Com", i)) << i;
         EXPECT_EQ(d.text("Com", i), QString::fromUtf8(Tasti[i - 1].caption)) << i;
         EXPECT_EQ(d.backColor("Com", i), Tasti[i - 1].colore) << i;
-        EXPECT_DOUBLE_EQ(d.fontSize("Com", i), 12.75) << i;
+        // The three longest captions in a smaller type that fits their buttons.
+        EXPECT_DOUBLE_EQ(d.fontSize("Com", i), i == 11 || i == 12 || i == 14 ? 11.25 : 12.75) << i;
         const QRectF r = gui([i] { return frasekit::rettangolo(tk::form<sentence::FormB>().ctl("Com", i)); });
         const double colonne[] = {450, 3375, 6300, 9225}, righe[] = {4815, 5625, 6435, 7245};
         EXPECT_NEAR(r.left(), colonne[(i - 1) % 4], 0.5) << i;

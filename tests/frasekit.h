@@ -156,7 +156,7 @@ inline Giro tuttoIlBanco(Alunno &a, int sbagli, const QString &primoGiudizio)
     EXPECT_EQ(*g.viste.rbegin(), righe - 1);
 
     a.d.click("VIA");
-    EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LA FRASI SONO COMPLETATE");
+    EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LE FRASI SONO COMPLETATE");
     EXPECT_EQ(a.d.soundNames().last(), "conga");
     EXPECT_FALSE(a.d.visible("VIA"));
     for (int i = 1; i <= 16; ++i) EXPECT_FALSE(a.d.enabled("Com", i)) << i;

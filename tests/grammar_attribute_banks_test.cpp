@@ -127,7 +127,7 @@ TEST(AttributeBanks, Pronouns)
                 senzaGenere.push_back(QStringLiteral("%1 %2").arg(n).arg(testo(e, n, k)));
     EXPECT_EQ(senzaGenere, (std::vector<QString>{"9 Ne (di questo)", "14 Ciò", "15 ''Colui,", "20 quelli", "22 ne (di questi)", "24 ciò",
                                                  "29 lo (= ciò)", "30 ne"}));
-    // The verb written é in some rows and è in others, as stored.
+    // The verb è, which the quoted rows sometimes write é, is written è in every row.
     std::set<int> acuto, grave;
     for (int n = 0; n < 33; ++n)
         for (int k = 1; k <= e.banca->frasi[n].parole; ++k) {
@@ -135,8 +135,8 @@ TEST(AttributeBanks, Pronouns)
             if (testo(e, n, k).contains(QString::fromUtf8("é"))) acuto.insert(n);
             if (testo(e, n, k).contains(QString::fromUtf8("è"))) grave.insert(n);
         }
-    EXPECT_EQ(acuto, (std::set<int>{0, 3, 5, 6, 8, 11, 17}));
-    EXPECT_EQ(grave, (std::set<int>{9, 15, 32}));
+    EXPECT_EQ(acuto, (std::set<int>{}));
+    EXPECT_EQ(grave, (std::set<int>{0, 3, 5, 6, 8, 9, 11, 15, 17, 32}));
     EXPECT_EQ(riempitivi(e), (std::map<std::pair<int, int>, int>{{{8, 13}, 3}, {{14, 6}, 3}, {{18, 12}, 3}, {{18, 13}, 3}, {{22, 13}, 3},
                                                                   {{22, 14}, 3}, {{22, 15}, 2}, {{22, 16}, 2}, {{22, 17}, 3}, {{28, 12}, 3},
                                                                   {{28, 13}, 3}, {{28, 14}, 3}}));

@@ -66,7 +66,7 @@ TEST(AttributeDrills, FormAfterLoad)
                             {63, "transitivo(1)"}, {65, "pp(1)"}, {67, "modoind(1)"}, {70, "APR(1)"}, {73, "coniug(1)"}, {77, "modof(1)"},
                             {81, "congiuntivo(1)"}, {85, "persona(1)"}, {91, "indicativo(1)"}, {98, "indicativo(8)"}},
          {"coniug", "modogenerale", "modof", "modoind", "indicativo", "congiuntivo", "pp", "persona", "transitivo", "APR"},
-         {"Avverbio e locuzione avv.", "Preposizion e locuzione prep.", "Congiunzione  e locuzione cong.", "Esclamazione e  locuzione escl."}},
+         {"Avverbio e locuzione avv.", "Preposizione e locuzione prep.", "Congiunzione  e locuzione cong.", "Esclamazione e  locuzione escl."}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.drill);
@@ -309,7 +309,7 @@ TEST(AttributeDrills, TheDrawNeverShowsTheLastStoredRowAndEnds)
         EXPECT_FALSE(viste.contains(totale));
         a.d.clearSounds();
         a.d.click("VIA");
-        EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LA FRASI SONO COMPLETATE");
+        EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LE FRASI SONO COMPLETATE");
         EXPECT_EQ(a.d.soundNames(), (QStringList{"rumorevia", "conga"}));
         EXPECT_FALSE(a.d.visible("VIA"));
         for (const char *p : {"Com10", "Com11"}) EXPECT_FALSE(a.d.enabled(p));

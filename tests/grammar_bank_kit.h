@@ -49,7 +49,19 @@ struct Voce {
     Tupla valori = {};
 };
 
-// A row as the Part quotes it: every word's text, class and values exactly.
+// The verb è where a quoted row writes it é ("é", "c'é", "é stato"); every other
+// text as quoted. The é that ends perché, benché... follows a letter and stays.
+inline QString accentoDelVerbo(const QString &citato, int classe)
+{
+    if (classe != 5) return citato;
+    QString t = citato;
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i] == QChar(0x00E9) && (i == 0 || !t[i - 1].isLetter())) t[i] = QChar(0x00E8);
+    return t;
+}
+
+// A row as the Part quotes it: every word's text, class and values exactly, but
+// for the verb's accent mended.
 inline void comeCitata(const grammar::Esercizio &e, int n, const std::vector<Voce> &voci)
 {
     SCOPED_TRACE(n);
@@ -57,7 +69,7 @@ inline void comeCitata(const grammar::Esercizio &e, int n, const std::vector<Voc
     ASSERT_EQ(f.parole, int(voci.size()));
     for (int k = 1; k <= f.parole; ++k) {
         const Voce &v = voci[k - 1];
-        EXPECT_EQ(QString::fromUtf8(f.celle[k - 1].testo), QString::fromUtf8(v.testo)) << k;
+        EXPECT_EQ(QString::fromUtf8(f.celle[k - 1].testo), accentoDelVerbo(QString::fromUtf8(v.testo), v.classe)) << k;
         EXPECT_EQ(f.celle[k - 1].classe, v.classe) << k;
         Tupla t;
         if (v.classe == e.classeobiettivo)

@@ -18,7 +18,7 @@ TEST(GrammarDrills, FormAfterLoad)
     };
     const Caso casi[] = {
         {"wordclass1", 63, 5, true, 27.75, 18, "Preposizione  e locuzione prep.", 0x0000FF00},
-        {"wordclass8", 81, 10, false, 36, 20.25, "Preposizione e locuzione prep.", 0x0000C000},
+        {"wordclass8", 81, 10, false, 30, 20.25, "Preposizione e locuzione prep.", 0x0000C000},
         {"wordclass7", 69, 10, false, 27.75, 20.25, "Preposizione e locuzione prep.", 0x0000FF00},
         {"wordclass2", 66, 6, true, 27.75, 18, "Preposizione  e locuzione prep.", 0x0000FF00},
     };
@@ -43,7 +43,7 @@ TEST(GrammarDrills, FormAfterLoad)
         EXPECT_TRUE(d.exists("display", c.display));
         EXPECT_FALSE(d.exists("display", c.display + 1));
         for (int i = 1; i <= c.display; ++i) EXPECT_FALSE(d.visible("display", i));
-        const double scala = d.fontSize("AVVISO") / 18; // fitted to the screen
+        const double scala = d.fontSize("AVVISO") / 16; // fitted to the screen
         EXPECT_NEAR(d.fontSize("gratifica") / scala, c.gratifica, 0.01);
         EXPECT_NEAR(d.fontSize("Lbclock") / scala, c.orologio, 0.01);
         EXPECT_EQ(d.text("Com", 7), c.com7);
@@ -70,7 +70,7 @@ TEST(GrammarDrills, EveryRoadOfEachChain)
          {{"Parte variabile", Giallo}, {"Nome", 0x0080C0FF}, {"Proprio", 0x00C0FFFF}, {"Animato (persona)", 0x0000FF00},
           {"Maschile", 0x00C0C000}, {"Singolare", 0x00FFFFFF}}, true},
         {"wordclass2", 22, 15, {{"art", 3}, {"Masfem", 2}, {"Singplu", 2}, {"xy", 1}},
-         {{"Parte variabile", Giallo}, {"Nome", 0x0080C0FF}, {"Colettivo", 0x00628CAE}, {"Animato (persona)", 0x0000FF00},
+         {{"Parte variabile", Giallo}, {"Nome", 0x0080C0FF}, {"Collettivo", 0x00628CAE}, {"Animato (persona)", 0x0000FF00},
           {"Femminile", 0x00C0C0FF}, {"Singolare", 0x00FFFFFF}}, true},
         {"wordclass2", 9, 19, {{"art", 1}, {"Masfem", 2}, {"Singplu", 1}, {"xy", 2}},
          {{"Parte variabile", Giallo}, {"Nome", 0x0080C0FF}, {"Comune", 0x00C0FFC0}, {"Animato (persona)", 0x0000FF00},

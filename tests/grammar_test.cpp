@@ -275,7 +275,7 @@ TEST(GrammarEngine, EveryRowOnceThenTheBankIsExhausted)
     const QString numero = a.d.text("Label1"), prima = a.d.text("Lbmostra", 1);
     a.d.clearSounds();
     a.d.click("VIA");
-    EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LA FRASI SONO COMPLETATE");
+    EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LE FRASI SONO COMPLETATE");
     EXPECT_EQ(a.d.soundNames(), (QStringList{"rumorevia", "conga"}));
     EXPECT_FALSE(a.d.visible("VIA"));
     for (const char *p : {"Com10", "Com11"}) EXPECT_FALSE(a.d.enabled(p));

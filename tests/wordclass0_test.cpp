@@ -247,7 +247,7 @@ TEST(Wordclass0, EveryDrawableRowOnceThenTheBankIsExhausted)
         const QString prima = a.d.text("Lbmostra", 1);
         a.d.clearSounds();
         a.d.click("VIA");
-        EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LA FRASI SONO COMPLETATE");
+        EXPECT_EQ(a.d.text("AVVISO"), "TUTTE LE FRASI SONO COMPLETATE");
         EXPECT_EQ(a.d.soundNames(), (QStringList{"rumorevia", "conga"}));
         EXPECT_FALSE(a.d.visible("VIA"));
         EXPECT_FALSE(a.d.enabled("Com10") || a.d.enabled("Com11"));

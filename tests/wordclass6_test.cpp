@@ -40,7 +40,7 @@ TEST(Wordclass6, Bank)
     EXPECT_EQ(testo(e, 9, 16), QString::fromUtf8("si  può applicare"));
     EXPECT_EQ(testo(e, 6, 17), "a quattr 'occhi.");
     EXPECT_EQ(testo(e, 20, 5), "aver(lo)aiutato");
-    EXPECT_EQ(testo(e, 14, 3), QString::fromUtf8("é migliorato"));
+    EXPECT_EQ(testo(e, 14, 3), QString::fromUtf8("è migliorato"));
     comeCitata(e, 0, {{"Si svegliò", 5}, {"di soprassalto", 6, {8, 1}}, {"e", 8}, {"si guardò", 5}, {"intorno", 6, {2, 0}}, {"spaventato;", 3}, {"ma,", 8}, {"quando", 8}, {"si accorse", 5}, {"che", 8}, {"stavo", 5}, {"vicino a", 7}, {"lui,", 4}, {"si fece", 5}, {"tranquillo.", 3}});
     comeCitata(e, 4, {{"Ieri,", 6, {3, 0}}, {"in", 7}, {"montagna,", 2}, {"ho intravisto", 5}, {"uno", 1}, {"scoiattolo,", 2}, {"mentre", 8}, {"stava attraversando", 5}, {"il", 1}, {"bosco,", 2}, {"e", 8}, {"subito", 6, {3, 0}}, {"l'", 4}, {"ho  immortalato", 5}, {"con", 7}, {"la", 1}, {"mia", 3}, {"macchina", 2}, {"fotografica.", 3}});
     comeCitata(e, 7, {{"Il", 1}, {"povero", 3}, {"vecchietto", 2}, {"si trascinava", 5}, {"malamente", 6, {1, 1}}, {"sulle", 7}, {"gambe;", 2}, {"procedeva", 5}, {"pian piano,", 6, {8, 1}}, {"correndo", 5}, {"il", 1}, {"rischio", 2}, {"di", 7}, {"cadere", 5}, {"ruzzoloni.", 6, {1, 0}}});

@@ -27,7 +27,7 @@ const Esercizio &wordclass2()
             QStringLiteral("Nome"),
             QStringLiteral("art"),
             {
-                {QStringLiteral("art"), {"Comune", "Proprio", "Colettivo"}, {{{QStringLiteral("Masfem")}}}},
+                {QStringLiteral("art"), {"Comune", "Proprio", "Collettivo"}, {{{QStringLiteral("Masfem")}}}},
                 {QStringLiteral("Masfem"), {"Inanimato (cosa)", "Animato (persona)"}, {{{QStringLiteral("Singplu")}}}},
                 {QStringLiteral("Singplu"), {"Maschile", "Femminile"}, {{{QStringLiteral("xy")}}}},
                 {QStringLiteral("xy"), {"Singolare", "Plurale"}, {{fineParola(true, true)}}},
