@@ -43,7 +43,6 @@ std::vector<Caso> casi()
     return c;
 }
 
-const QSize schermi[] = {{1280, 800}, {1024, 768}, {1280, 1024}};
 
 // Puts the longest value into every value label the pupil sees now, lists what
 // is wrong, and puts the values back, so that the drill goes on as it was.
@@ -95,7 +94,7 @@ void nessunGuasto(const QString &stato, const QStringList &g)
 TEST(DrillLayout, EveryTextOfTheClickAndKeypadDrillsStaysWholeAndApart)
 {
     for (const Caso &c : casi())
-        for (const QSize &schermo : schermi) {
+        for (const QSize &schermo : testkit::LayoutScreens) {
             SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(c.nome).arg(schermo.width()).arg(schermo.height()).toStdString());
             testkit::Options o = opzioni();
             o.screen = schermo;
@@ -142,7 +141,7 @@ TEST(DrillLayout, EveryTextOfTheClickAndKeypadDrillsStaysWholeAndApart)
 TEST(DrillLayout, TheDigitsOfTheNumberLabelsStandInTheMiddleOfTheirBoxes)
 {
     for (const char *nome : {"makesten", "timesbackward", "makeschosen"})
-        for (const QSize &schermo : schermi) {
+        for (const QSize &schermo : testkit::LayoutScreens) {
             SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(nome).arg(schermo.width()).arg(schermo.height()).toStdString());
             testkit::Options o = opzioni();
             o.screen = schermo;

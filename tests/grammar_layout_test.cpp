@@ -15,7 +15,6 @@ using testkit::gui;
 
 namespace {
 
-const QSize Schermi[] = {{1280, 800}, {1024, 768}, {1280, 1024}};
 
 std::string nomeSchermo(const QSize &s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
 
@@ -27,22 +26,6 @@ testkit::Options su(const QSize &schermo)
 }
 
 QString guasti() { return gui([] { return testkit::layoutFaults().join('\n'); }); }
-
-// Faults found while a message is on screen, in the one-second wait of each answer.
-struct DuranteIMessaggi {
-    explicit DuranteIMessaggi(testkit::Driver &d) : d(d)
-    {
-        gui([this] {
-            this->d.fake().onAdvance = [this] {
-                const QStringList f = testkit::layoutFaults();
-                if (!f.isEmpty()) guasti << f.join('\n');
-            };
-        });
-    }
-    ~DuranteIMessaggi() { gui([this] { d.fake().onAdvance = nullptr; }); }
-    testkit::Driver &d;
-    QStringList guasti;
-};
 
 void scrivi(const QString &controllo, int indice, const QString &testo)
 {
@@ -168,7 +151,7 @@ TEST_P(GrammarDrillLayout, EveryTextWholeAndApartInEveryStep)
     if (e.modoSingolo) gui([] { m().modalita = 1; });
     Giro g{a, nessunGuasto};
     {
-        DuranteIMessaggi messaggi(a.d);
+        testkit::FaultsWhileWaiting messaggi(a.d);
         const int riga = rigaPiuLunga(e);
         a.via(riga);
         nessunGuasto("VIA");
@@ -185,7 +168,7 @@ TEST_P(GrammarDrillLayout, EveryTextWholeAndApartInEveryStep)
         parole(riga);
         for (int i = 0; i < 22 && !a.d.visible("VIA"); ++i) g.parola();
         ASSERT_TRUE(a.d.visible("VIA"));
-        EXPECT_EQ(messaggi.guasti.join("\n---\n").toStdString(), "") << "while a message is shown";
+        EXPECT_EQ(messaggi.seen(), "") << "while a message is shown";
     }
     EXPECT_EQ(a.d.text("gratifica"), "COMPLETATA");
 
@@ -221,7 +204,7 @@ TEST_P(GrammarDrillLayout, EveryTextWholeAndApartInEveryStep)
 INSTANTIATE_TEST_SUITE_P(Screens, GrammarDrillLayout,
                          testing::Combine(testing::Values("wordclass0", "wordclass1", "wordclass2", "wordclass3", "wordclass4", "wordclass5",
                                                           "wordclass6", "wordclass7", "wordclass8", "wordclass9"),
-                                          testing::ValuesIn(Schermi)),
+                                          testing::ValuesIn(testkit::LayoutScreens)),
                          [](const auto &i) { return std::string(std::get<0>(i.param)) + "_" + nomeSchermo(std::get<1>(i.param)); });
 
 // The drill form fills the screen from its design's client area: the blue band
@@ -265,14 +248,14 @@ TEST_P(Clauseparts5Layout, EveryButtonAndErrorsRowWhole)
     EXPECT_EQ(guasti().toStdString(), "") << "load";
     // A row with a separation and one with an abundance or privation part, both long captions.
     for (int riga : {43, 51}) {
-        DuranteIMessaggi messaggi(a.d);
+        testkit::FaultsWhileWaiting messaggi(a.d);
         a.via(riga);
         EXPECT_EQ(guasti().toStdString(), "") << "row " << riga;
         for (int c : a.codici(riga)) {
             a.rispondiOltre(c == 16 ? 1 : 16);
             a.rispondiOltre(c);
         }
-        EXPECT_EQ(messaggi.guasti.join("\n---\n").toStdString(), "") << "row " << riga;
+        EXPECT_EQ(messaggi.seen(), "") << "row " << riga;
         EXPECT_EQ(guasti().toStdString(), "") << "row " << riga << " complete";
     }
     // The errors form with every row named and two-digit counts.
@@ -283,5 +266,5 @@ TEST_P(Clauseparts5Layout, EveryButtonAndErrorsRowWhole)
     EXPECT_EQ(guasti().toStdString(), "") << "errors form";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Clauseparts5Layout, testing::ValuesIn(Schermi),
+INSTANTIATE_TEST_SUITE_P(Screens, Clauseparts5Layout, testing::ValuesIn(testkit::LayoutScreens),
                          [](const auto &i) { return nomeSchermo(i.param); });

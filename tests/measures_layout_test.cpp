@@ -19,8 +19,6 @@ using testkit::gui;
 
 namespace {
 
-const QSize Schermi[] = {{1280, 800}, {1024, 768}, {1280, 1024}};
-
 QString nomeSchermo(const QSize &s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
 
 testkit::Options su(const QSize &schermo, double ora = 36000)
@@ -33,32 +31,12 @@ testkit::Options su(const QSize &schermo, double ora = 36000)
 
 std::string guasti() { return gui([] { return testkit::layoutFaults().join('\n').toStdString(); }); }
 
-// Every fault seen while the program waits inside a pause ("BENE!!", "NO RIPROVA").
-class InPausa {
-public:
-    explicit InPausa(Driver &d) : m_d(d)
-    {
-        gui([this] { m_d.fake().onAdvance = [v = m_visti] { *v << testkit::layoutFaults(); }; });
-    }
-    ~InPausa() { gui([this] { m_d.fake().onAdvance = nullptr; }); }
-    std::string visti() const { return m_visti->join('\n').toStdString(); }
-
-private:
-    Driver &m_d;
-    std::shared_ptr<QStringList> m_visti = std::make_shared<QStringList>();
-};
-
 // Where a shown label's letters fall in its window.
 QRect inchiostro(const char *nome)
 {
     const tk::Control *c = Driver::lookup(nome, -1);
-    auto *l = c && c->shown() ? qobject_cast<QLabel *>(c->widget()) : nullptr;
-    if (!l || l->text().trimmed().isEmpty()) return {};
-    const QFontMetrics fm(l->font());
-    const QRect riga = fm.boundingRect(l->contentsRect(), int(l->alignment()), l->text());
-    const QRect stretto = fm.tightBoundingRect(l->text());
-    const QRect r(riga.left() + stretto.left(), riga.top() + fm.ascent() + stretto.top(), stretto.width(), stretto.height());
-    return QRect(l->mapTo(l->window(), r.topLeft()), r.size());
+    const QRect r = c ? testkit::textInk(*c) : QRect();
+    return r.isNull() ? r : QRect(c->widget()->mapTo(c->widget()->window(), r.topLeft()), r.size());
 }
 
 // Pixels from the end of the starting unit (with its exponent) to the "=": the
@@ -103,7 +81,7 @@ const char *const Equivalenze[] = {"metresdrill", "surfacesdrill", "solidsdrill"
 
 TEST(MeasuresLayout, EveryUnitOfEveryScaleStandsClearOfTheEqualsSign)
 {
-    for (const QSize &schermo : Schermi)
+    for (const QSize &schermo : testkit::LayoutScreens)
         for (const char *drill : Equivalenze) {
             SCOPED_TRACE(nomeSchermo(schermo).toStdString() + " " + drill);
             Driver d(drill, su(schermo));
@@ -126,7 +104,7 @@ TEST(MeasuresLayout, EveryUnitOfEveryScaleStandsClearOfTheEqualsSign)
 
 TEST(MeasuresLayout, UnitDrillsThroughATestWithTheLongestCounts)
 {
-    for (const QSize &schermo : Schermi)
+    for (const QSize &schermo : testkit::LayoutScreens)
         for (const char *drill : Equivalenze) {
             SCOPED_TRACE(nomeSchermo(schermo).toStdString() + " " + drill);
             Driver d(drill, su(schermo));
@@ -138,9 +116,9 @@ TEST(MeasuresLayout, UnitDrillsThroughATestWithTheLongestCounts)
             // Two wrong answers: the hint with the answer read, the marks, "NO RIPROVA".
             for (int i = 0; i < 2; ++i) {
                 scrivi(d, "12.34");
-                InPausa pausa(d);
+                testkit::FaultsWhileWaiting pausa(d);
                 d.click("CbInvio");
-                EXPECT_EQ(pausa.visti(), "");
+                EXPECT_EQ(pausa.seen(), "");
                 EXPECT_EQ(guasti(), "");
             }
             // A three-digit clock, then right answers up to the average time and the end.
@@ -148,9 +126,9 @@ TEST(MeasuresLayout, UnitDrillsThroughATestWithTheLongestCounts)
             for (int i = 0; i < 6; ++i) {
                 accoda(d, domanda(drill, 88, 2, lunga - 1, lunga));
                 scrivi(d, gui([] { return measures::equivalenze::modulo().rispostaesatta.testo().replace(',', '.'); }));
-                InPausa pausa(d);
+                testkit::FaultsWhileWaiting pausa(d);
                 d.click("CbInvio");
-                EXPECT_EQ(pausa.visti(), "");
+                EXPECT_EQ(pausa.seen(), "");
                 EXPECT_EQ(guasti(), "") << i;
             }
             EXPECT_TRUE(d.visible("Via"));
@@ -189,7 +167,7 @@ TEST(MeasuresLayout, OperationNamesAndTheirChartWithTheLongestScores)
         {0, 105.4, "10,5"}, // the level and a record of the error-free tests
         {40, 106.2, "130,6"},
     };
-    for (const QSize &schermo : Schermi)
+    for (const QSize &schermo : testkit::LayoutScreens)
         for (const auto &prova : prove) {
             SCOPED_TRACE(nomeSchermo(schermo).toStdString() + " " + prova.punteggio);
             Driver d("opwordsdrill", su(schermo, 1000));
@@ -206,17 +184,17 @@ TEST(MeasuresLayout, OperationNamesAndTheirChartWithTheLongestScores)
                 const int termine = modulo().termine;
                 int sbagliato = (termine + 1) % 16;
                 while (!d.enabled("tasto", sbagliato) || operazioni::giusto(termine, sbagliato)) sbagliato = (sbagliato + 1) % 16;
-                InPausa pausa(d);
+                testkit::FaultsWhileWaiting pausa(d);
                 d.click("tasto", sbagliato);
-                EXPECT_EQ(pausa.visti(), "") << k;
+                EXPECT_EQ(pausa.seen(), "") << k;
             }
             // Each answer waits a second: the rest of the time passes here.
             d.advance(prova.durata - prova.errori - 10);
             while (modulo().domandefatte < 9) {
                 domandaOperazioni(d, lungo());
-                InPausa pausa(d);
+                testkit::FaultsWhileWaiting pausa(d);
                 d.click("tasto", modulo().termine);
-                EXPECT_EQ(pausa.visti(), "");
+                EXPECT_EQ(pausa.seen(), "");
             }
             EXPECT_EQ(d.text("Label8").size(), 3); // a three-digit clock
             EXPECT_EQ(guasti(), "");

@@ -268,4 +268,21 @@ QStringList layoutFaults()
     return faults;
 }
 
+FaultsWhileWaiting::FaultsWhileWaiting(Driver &d) : m_d(d)
+{
+    gui([this] {
+        m_d.fake().onAdvance = [seen = m_seen] {
+            const QStringList f = layoutFaults();
+            if (!f.isEmpty()) *seen << f.join('\n');
+        };
+    });
+}
+
+FaultsWhileWaiting::~FaultsWhileWaiting()
+{
+    gui([this] { m_d.fake().onAdvance = nullptr; });
+}
+
+std::string FaultsWhileWaiting::seen() const { return m_seen->join("\n---\n").toStdString(); }
+
 } // namespace testkit
