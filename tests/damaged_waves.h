@@ -1,10 +1,11 @@
 #pragma once
 // Damaged copies of a real WAV file, as a school PC's disk or a half-finished
-// copy leaves them. Header-only so that the real-run probe shares them.
+// copy leaves them, and a good file of another format. Header-only so that the real-run probe shares them.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -83,6 +84,29 @@ inline std::vector<std::pair<QString, const char *>> writeCopies(const QString &
         if (writeFile(path, c.bytes)) out.emplace_back(path, c.name);
     }
     return out;
+}
+
+// A short mono 8-bit sound at another rate, so that the output has to change format.
+inline QByteArray otherFormatWave()
+{
+    const int rate = 11025, n = rate / 5;
+    QByteArray b(44 + n, '\0');
+    auto put32 = [&b](int at, quint32 v) { qToLittleEndian<quint32>(v, b.data() + at); };
+    auto put16 = [&b](int at, quint16 v) { qToLittleEndian<quint16>(v, b.data() + at); };
+    b.replace(0, 4, "RIFF");
+    put32(4, quint32(36 + n));
+    b.replace(8, 8, "WAVEfmt ");
+    put32(16, 16);
+    put16(20, 1);
+    put16(22, 1);
+    put32(24, rate);
+    put32(28, rate);
+    put16(32, 1);
+    put16(34, 8);
+    b.replace(36, 4, "data");
+    put32(40, quint32(n));
+    for (int i = 0; i < n; ++i) b[44 + i] = char(128 + 60 * std::sin(i * 2 * M_PI * 440 / rate));
+    return b;
 }
 
 } // namespace damaged

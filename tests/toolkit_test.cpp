@@ -5,6 +5,9 @@
 #include "toolkit/program.h"
 
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QTimer>
+#include <numeric>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -233,6 +236,47 @@ TEST(Waits, EndingTheProgramInsideAWaitStopsTheWaitingHandler)
     d.clicks({{"Via", -1}, {"Tasto", 0}});
     EXPECT_TRUE(d.ended());
     EXPECT_TRUE(logOf().isEmpty());
+}
+
+TEST(Waits, QueuedClicksThatLetTheNextRunNestOnlySoDeepAndKeepTheirOrder)
+{
+    // Each click's handler lets pending events run, as the drills' sound calls do, so
+    // every queued click would otherwise run inside the one before it. The last one
+    // opens a modal form that must still take its own click.
+    for (const int clicks : {3, 40, 400}) {
+        Driver d;
+        std::vector<int> started;
+        int depth = 0, deepest = 0;
+        bool modalClosed = false;
+        gui([&] {
+            tk::form<Prova>().show();
+            for (int k = 0; k < clicks; ++k)
+                QTimer::singleShot(0, QCoreApplication::instance(), [&, k] {
+                    tk::dispatch(tk::EventKind::Input, [&, k] {
+                        started.push_back(k);
+                        deepest = std::max(deepest, ++depth);
+                        tk::doEvents();
+                        if (k == clicks - 1) {
+                            QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                                tk::dispatch(tk::EventKind::Input, [] { tk::form<Modale>().unload(); });
+                            });
+                            tk::form<Modale>().showModal(&tk::form<Prova>());
+                            modalClosed = true;
+                        }
+                        tk::doEvents();
+                        --depth;
+                    });
+                });
+        });
+        d.advance(0.1);
+        std::vector<int> inOrder(clicks);
+        std::iota(inOrder.begin(), inOrder.end(), 0);
+        EXPECT_EQ(started, inOrder) << clicks << " clicks";
+        EXPECT_TRUE(modalClosed) << clicks << " clicks";
+        EXPECT_EQ(depth, 0);
+        EXPECT_LE(deepest, 10) << clicks << " clicks";
+        if (clicks == 3) EXPECT_EQ(deepest, 3); // below the limit they nest as before
+    }
 }
 
 TEST(Designs, AVersionChangesOnlyWhatItNames)

@@ -18,8 +18,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMediaDevices>
-#include <QAudioDevice>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
@@ -76,29 +74,6 @@ int waitsAndSounds(double seconds, const QString &sound)
     return rc;
 }
 
-// A short mono 8-bit sound at another rate, so that the output has to change format.
-QByteArray otherFormatWave()
-{
-    const int rate = 11025, n = rate / 5;
-    QByteArray b(44 + n, '\0');
-    auto put32 = [&b](int at, quint32 v) { qToLittleEndian<quint32>(v, b.data() + at); };
-    auto put16 = [&b](int at, quint16 v) { qToLittleEndian<quint16>(v, b.data() + at); };
-    b.replace(0, 4, "RIFF");
-    put32(4, quint32(36 + n));
-    b.replace(8, 8, "WAVEfmt ");
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, 1);
-    put32(24, rate);
-    put32(28, rate);
-    put16(32, 1);
-    put16(34, 8);
-    b.replace(36, 4, "data");
-    put32(40, quint32(n));
-    for (int i = 0; i < n; ++i) b[44 + i] = char(128 + 60 * std::sin(i * 2 * M_PI * 440 / rate));
-    return b;
-}
-
 // Sounds cut off by the next one at random moments, with a damaged file, a sound of
 // another format and, every so often, one that is waited for. Returns the number of
 // waited sounds whose wait was not their length.
@@ -151,6 +126,14 @@ struct Bursts {
     }
 };
 
+// True once a sound has reached a sound server that answers.
+bool outputAnswers(const QString &sound)
+{
+    tk::playSound(sound, 3);
+    for (int i = 0; i < 100 && !tk::services().soundProgress().connected; ++i) tk::wait(0.05, tk::During::Run);
+    return tk::services().soundProgress().connected;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -167,7 +150,7 @@ int main(int argc, char **argv)
                 QCoreApplication::exit(rc = 77);
                 return;
             }
-            if (QMediaDevices::defaultAudioOutput().isNull()) {
+            if (!outputAnswers(args.value(2))) {
                 std::printf("SKIPPED: no audio output (start a sound server, e.g. a PulseAudio null sink)\n");
                 QCoreApplication::exit(rc = 77);
                 return;
@@ -182,7 +165,7 @@ int main(int argc, char **argv)
             b.damagedPath = dir.filePath("damaged.wav");
             b.otherPath = dir.filePath("other.wav");
             damaged::writeFile(b.damagedPath, damaged::readFile(b.sound).chopped(3));
-            damaged::writeFile(b.otherPath, otherFormatWave());
+            damaged::writeFile(b.otherPath, damaged::otherFormatWave());
             QElapsedTimer t;
             t.start();
             const int wrong = b.play(args.value(1).toInt(), endServer);

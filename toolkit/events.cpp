@@ -24,6 +24,66 @@ struct Gate {
 std::vector<Gate> g_gates;
 bool g_ended = false;
 
+// Handlers run inside one another's event passes (a click's handler lets the next
+// queued click run, whose handler lets the next run...). Past this depth they wait
+// in order until the passes unwind, so how many clicks queue up, on however slow a
+// machine, never decides how deep the stack grows.
+constexpr int MaxPassDepth = 8;
+int g_passDepth = 0;
+std::deque<std::pair<EventKind, std::function<void()>>> g_deferred;
+bool g_draining = false;
+bool g_drainPosted = false;
+
+struct Base {
+    int passDepth;
+    bool draining;
+    std::deque<std::pair<EventKind, std::function<void()>>> deferred;
+};
+std::vector<Base> g_bases; // the event states outside the modal loops that run now
+
+void runNow(EventKind kind, std::function<void()> handler);
+void drainDeferred();
+
+void scheduleDrain()
+{
+    if (g_drainPosted) return;
+    g_drainPosted = true;
+    QTimer::singleShot(0, qApp, [] {
+        g_drainPosted = false;
+        drainDeferred();
+    });
+}
+
+// Runs what waited for the passes to unwind, oldest first; one drain at a time, so
+// the handlers it runs do not nest a drain of their own.
+void drainDeferred()
+{
+    if (g_draining || g_ended || g_passDepth >= MaxPassDepth) return;
+    g_draining = true;
+    struct Done {
+        ~Done() { g_draining = false; }
+    } done;
+    while (!g_deferred.empty() && !g_ended) {
+        auto [kind, fn] = std::move(g_deferred.front());
+        g_deferred.pop_front();
+        runNow(kind, std::move(fn));
+    }
+}
+
+// One event pass (doEvents, a waiting loop): what it lets run is one level deeper.
+struct Pass {
+    Pass() { ++g_passDepth; }
+    ~Pass()
+    {
+        --g_passDepth;
+        if (g_deferred.empty() || g_draining) return;
+        if (std::uncaught_exceptions() == 0) drainDeferred();
+        else scheduleDrain();
+    }
+    Pass(const Pass &) = delete;
+    Pass &operator=(const Pass &) = delete;
+};
+
 void release(Gate &gate)
 {
     // What arrived during the wait runs once the program is back at its event loop.
@@ -41,9 +101,11 @@ void repaintWindows()
 
 } // namespace
 
-void dispatch(EventKind kind, std::function<void()> handler)
+namespace {
+
+void runNow(EventKind kind, std::function<void()> handler)
 {
-    if (g_ended || !handler) return;
+    if (g_ended) return;
     if (!g_gates.empty()) {
         Gate &gate = g_gates.back();
         if (gate.during != During::Run) {
@@ -59,7 +121,42 @@ void dispatch(EventKind kind, std::function<void()> handler)
     }
 }
 
+} // namespace
+
+void dispatch(EventKind kind, std::function<void()> handler)
+{
+    if (g_ended || !handler) return;
+    if (g_passDepth >= MaxPassDepth || !g_deferred.empty()) {
+        // Behind those already waiting, so the order of clicks is kept.
+        g_deferred.emplace_back(kind, std::move(handler));
+        scheduleDrain();
+        return;
+    }
+    runNow(kind, std::move(handler));
+}
+
 int gateDepth() { return int(g_gates.size()); }
+
+ModalBase::ModalBase()
+{
+    g_bases.push_back(Base{g_passDepth, g_draining, std::move(g_deferred)});
+    g_passDepth = 0;
+    g_draining = false;
+    g_deferred.clear();
+}
+
+ModalBase::~ModalBase()
+{
+    if (g_bases.empty()) return;
+    Base outer = std::move(g_bases.back());
+    g_bases.pop_back();
+    // What the modal loop left waiting comes after what waited outside it.
+    for (auto &item : g_deferred) outer.deferred.push_back(std::move(item));
+    g_deferred = std::move(outer.deferred);
+    g_passDepth = outer.passDepth;
+    g_draining = outer.draining;
+    if (!g_deferred.empty()) scheduleDrain();
+}
 
 void checkEnded()
 {
@@ -68,7 +165,12 @@ void checkEnded()
 
 bool programEnded() { return g_ended; }
 
-void resetEnded() { g_ended = false; g_gates.clear(); }
+void resetEnded()
+{
+    g_ended = false;
+    g_gates.clear();
+    g_deferred.clear();
+}
 
 void endProgram()
 {
@@ -80,6 +182,7 @@ void endProgram()
 
 void doEvents()
 {
+    Pass pass;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (services().virtualTime()) fireDueTimers();
@@ -124,7 +227,10 @@ void wait(double seconds, During during)
         timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
         timer.start(int(std::ceil(left * 1000.0)));
-        loop.exec();
+        {
+            Pass pass;
+            loop.exec();
+        }
         checkEnded();
     }
 }

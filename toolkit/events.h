@@ -37,6 +37,16 @@ void checkEnded();
 // Closed gates counted from the outermost wait; used by modal loops.
 int gateDepth();
 
+// Held by a modal form's loop: handlers in it count their depth afresh, and the
+// handlers that were waiting outside it run after them, once it ends.
+class ModalBase {
+public:
+    ModalBase();
+    ~ModalBase();
+    ModalBase(const ModalBase &) = delete;
+    ModalBase &operator=(const ModalBase &) = delete;
+};
+
 // Forgets an ended program and any waits it left open (a test starting the next one).
 void resetEnded();
 

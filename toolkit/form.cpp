@@ -269,7 +269,10 @@ void Form::showModal(Form *owner)
     m_modalLoop = &modal;
     const std::shared_ptr<bool> alive = m_alive;
     show();
-    if (m_loaded && m_visible) modal.loop.exec();
+    if (m_loaded && m_visible) {
+        ModalBase base;
+        modal.loop.exec();
+    }
     // A program let go with this form open (a test ending it) leaves nothing to return to.
     if (!*alive) throw ProgramEnded{};
     m_modalLoop = nullptr;

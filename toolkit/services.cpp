@@ -57,6 +57,7 @@ public:
         return true;
     }
     void stopSound() override { m_output.stop(); }
+    SoundOutput::Progress soundProgress() const override { return m_output.progress(); }
 
     QSize screenPixels() override
     {

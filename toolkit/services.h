@@ -2,6 +2,8 @@
 // The side effects a program needs from the machine: clock, random numbers,
 // its own folder, starting programs, sound, beep, screen size and ending.
 // Programs use the real implementation; tests install doubles.
+#include "soundout.h"
+
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -41,6 +43,8 @@ public:
     // The flags are those of the request (see playSound).
     virtual bool playWave(const QString &nativePath, double lengthSeconds, int flags) = 0;
     virtual void stopSound() = 0;
+    // What the audio output has really done (doubles: nothing).
+    virtual SoundOutput::Progress soundProgress() const { return {}; }
 
     // Screen size in pixels.
     virtual QSize screenPixels() = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // The machine's audio output, one sound at a time: a new sound cuts off the one
-// that plays.
+// that plays. Nothing here ever waits on the audio system: a sound server that
+// stalls, dies or loses its output leaves the program running, silent until the
+// output works again.
 #include "wave.h"
 
 #include <memory>
@@ -19,9 +21,18 @@ public:
     void play(const Wave &wave);
     void stop();
 
-private:
+    // What the output has really done so far, for checks of a real run.
+    struct Progress {
+        bool connected = false;  // a sound server is reachable and answering now
+        int connections = 0;     // connections made to a sound server
+        long long bytesTaken = 0; // bytes of sound the server asked for as it played
+    };
+    Progress progress() const;
+
     struct Impl;
-    std::unique_ptr<Impl> d;
+
+private:
+    std::shared_ptr<Impl> d;
 };
 
 } // namespace tk

@@ -168,7 +168,7 @@ struct SoundOutput::Impl {
     }
 };
 
-SoundOutput::SoundOutput() : d(std::make_unique<Impl>()) {}
+SoundOutput::SoundOutput() : d(std::make_shared<Impl>()) {}
 
 SoundOutput::~SoundOutput() = default;
 
@@ -196,6 +196,13 @@ void SoundOutput::play(const Wave &wave)
     s->feed->setFrames(wave.frames);
     if (s->sink->state() == QAudio::SuspendedState) s->sink->resume();
     d->pauseLater(wave.seconds());
+}
+
+SoundOutput::Progress SoundOutput::progress() const
+{
+    Progress p;
+    p.connected = !QMediaDevices::defaultAudioOutput().isNull();
+    return p;
 }
 
 } // namespace tk

@@ -1,0 +1,439 @@
+// The audio output on a PulseAudio (or PipeWire) sound server, spoken to through
+// the asynchronous client library from a thread of its own. The program's thread
+// only leaves the newest request in a mailbox, so no click ever waits on the
+// server; and the output thread itself never waits for an answer either: a server
+// that does not answer in time is let go and connected again when next needed.
+// (Qt's own back end for this server waits on it from the caller's thread, aborts
+// on a stream the server has killed and gives up reconnecting after one try.)
+#include "soundout.h"
+
+#include <QCoreApplication>
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/mainloop.h>
+#include <pulse/operation.h>
+#include <pulse/stream.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace tk {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// A cut-off sound goes on for at most this long (the server's buffer for us).
+constexpr auto Buffer = 80ms;
+// Our sounds share one format; a few more streams are kept for other files.
+constexpr size_t MaxStreams = 4;
+// A server, stream or request that has not answered by then is taken as stuck.
+constexpr auto AnswerWithin = 3s;
+// After a failure the output is tried again, when a sound is next asked for, this seldom.
+constexpr auto RetryAfter = 1s;
+// A sound asked for while its output was still opening is dropped once this old.
+constexpr auto StaleAfter = 500ms;
+// Streams left silent this long after their sound are paused, so that a program
+// waiting for its pupil costs no processor time here or on the server.
+constexpr auto PauseAfter = 1s;
+
+struct Request {
+    std::shared_ptr<const Wave> wave; // none: stop what plays
+    Clock::time_point at;
+};
+
+std::optional<pa_sample_spec> specOf(const Wave &w)
+{
+    pa_sample_spec s{};
+    s.format = w.floating ? PA_SAMPLE_FLOAT32LE
+               : w.bitsPerSample == 8 ? PA_SAMPLE_U8
+               : w.bitsPerSample == 16 ? PA_SAMPLE_S16LE
+                                       : PA_SAMPLE_S32LE;
+    s.rate = uint32_t(w.sampleRate);
+    s.channels = uint8_t(w.channels);
+    if (w.channels < 1 || w.channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&s)) return std::nullopt;
+    return s;
+}
+
+} // namespace
+
+struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
+    // Shared with the program's thread.
+    std::mutex mailboxLock;
+    std::optional<Request> mailbox;
+    bool quit = false;
+    int wakeRead = -1, wakeWrite = -1;
+    std::atomic<bool> connected{false};
+    std::atomic<int> connections{0};
+    std::atomic<long long> bytesTaken{0};
+    std::string clientName;
+
+    std::thread thread;
+    std::future<void> finished;
+
+    ~Impl()
+    {
+        if (wakeRead >= 0) ::close(wakeRead);
+        if (wakeWrite >= 0) ::close(wakeWrite);
+    }
+
+    // Started with the first sound: a program that plays none has no output thread.
+    bool started()
+    {
+        if (thread.joinable()) return true;
+        if (wakeWrite >= 0) return false; // it could not start before
+        int fds[2];
+        if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+        wakeRead = fds[0];
+        wakeWrite = fds[1];
+        // The thread keeps its state alive while it runs, and not a moment longer.
+        std::packaged_task<void()> task([self = shared_from_this()]() mutable {
+            self->run();
+            self.reset();
+        });
+        finished = task.get_future();
+        try {
+            thread = std::thread(std::move(task));
+        } catch (const std::system_error &) {
+            return false;
+        }
+        return true;
+    }
+
+    void post(Request r)
+    {
+        if (!started()) return;
+        {
+            std::lock_guard lock(mailboxLock);
+            mailbox = std::move(r);
+        }
+        wake();
+    }
+    void wake()
+    {
+        const char c = 1;
+        // A full pipe already holds a wake-up; nothing else can go wrong that matters.
+        [[maybe_unused]] const ssize_t n = ::write(wakeWrite, &c, 1);
+    }
+
+    // The rest belongs to the output thread alone.
+    struct Stream {
+        pa_sample_spec spec{};
+        pa_stream *s = nullptr;
+        Clock::time_point since;  // when it was asked for
+        bool started = false;      // it has been ready and played
+        bool corked = false;
+        std::shared_ptr<const Wave> wave; // the sound it plays or is to play
+        Clock::time_point askedAt;
+        qsizetype pos = 0;
+    };
+
+    pa_mainloop *loop = nullptr;
+    pa_context *context = nullptr;
+    Clock::time_point contextSince;
+    bool contextReady = false;
+    std::optional<Clock::time_point> contextFailedAt, streamFailedAt;
+    std::vector<Stream> streams; // most recently used last
+    Request waiting;              // a sound asked for while the connection opens
+    std::optional<Clock::time_point> pauseAt;
+    pa_operation *lastOp = nullptr; // the newest request the server must answer
+    Clock::time_point lastOpAt;
+
+    void run()
+    {
+        loop = pa_mainloop_new();
+        if (!loop) return;
+        pa_mainloop_api *api = pa_mainloop_get_api(loop);
+        pa_io_event *wakeEvent = api->io_new(
+            api, wakeRead, PA_IO_EVENT_INPUT,
+            [](pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *) {
+                char buf[64];
+                while (::read(fd, buf, sizeof buf) > 0) {
+                }
+            },
+            nullptr);
+        for (;;) {
+            std::optional<Request> request;
+            {
+                std::lock_guard lock(mailboxLock);
+                if (quit) break;
+                request.swap(mailbox);
+            }
+            if (request) take(*request);
+            lookAfter();
+            if (pa_mainloop_prepare(loop, timeoutUs()) < 0 || pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0)
+                break;
+        }
+        dropContext(false);
+        if (wakeEvent) api->io_free(wakeEvent);
+        pa_mainloop_free(loop);
+        loop = nullptr;
+    }
+
+    int timeoutUs() const
+    {
+        std::optional<Clock::time_point> next = pauseAt;
+        auto sooner = [&next](Clock::time_point t) { if (!next || t < *next) next = t; };
+        if (context && !contextReady) sooner(contextSince + AnswerWithin);
+        if (lastOp) sooner(lastOpAt + AnswerWithin);
+        for (const Stream &s : streams) {
+            if (!s.started) sooner(s.since + AnswerWithin);
+        }
+        if (!next) return -1; // nothing to do until the program asks: sleep
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(*next - Clock::now()).count();
+        return int(std::clamp<long long>(left, 0, 60'000'000));
+    }
+
+    void take(const Request &r)
+    {
+        // Whatever plays is cut off, on every stream.
+        waiting = {};
+        for (Stream &s : streams) {
+            if (s.wave && s.started) flush(s);
+            s.wave.reset();
+        }
+        if (!r.wave) return;
+        if (!connect()) return;
+        waiting = r;
+    }
+
+    bool connect()
+    {
+        if (context) return true;
+        const Clock::time_point now = Clock::now();
+        if (contextFailedAt && now - *contextFailedAt < RetryAfter) return false;
+        context = pa_context_new(pa_mainloop_get_api(loop), clientName.c_str());
+        contextSince = now;
+        contextReady = false;
+        if (!context || pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            dropContext(true);
+            return false;
+        }
+        return true;
+    }
+
+    void dropContext(bool failed)
+    {
+        for (Stream &s : streams) dropStream(s);
+        streams.clear();
+        forgetOp();
+        if (context) {
+            pa_context_disconnect(context);
+            pa_context_unref(context);
+            context = nullptr;
+        }
+        contextReady = false;
+        connected = false;
+        pauseAt.reset();
+        waiting = {};
+        if (failed) contextFailedAt = Clock::now();
+    }
+
+    static void dropStream(Stream &s)
+    {
+        if (!s.s) return;
+        if (PA_STREAM_IS_GOOD(pa_stream_get_state(s.s))) pa_stream_disconnect(s.s);
+        pa_stream_unref(s.s);
+        s.s = nullptr;
+    }
+
+    void forgetOp()
+    {
+        if (lastOp) pa_operation_unref(lastOp);
+        lastOp = nullptr;
+    }
+
+    // Keeps the newest request of ours whose answer shows that the server still listens.
+    void sent(pa_operation *op)
+    {
+        if (!op) return;
+        if (lastOp && pa_operation_get_state(lastOp) != PA_OPERATION_RUNNING) forgetOp();
+        if (lastOp) {
+            pa_operation_unref(op); // the older one, still unanswered, tells already
+            return;
+        }
+        lastOp = op;
+        lastOpAt = Clock::now();
+    }
+
+    void flush(Stream &s)
+    {
+        if (pa_stream_get_state(s.s) == PA_STREAM_READY) sent(pa_stream_flush(s.s, nullptr, nullptr));
+    }
+
+    void setCorked(Stream &s, bool cork)
+    {
+        if (s.corked == cork || pa_stream_get_state(s.s) != PA_STREAM_READY) return;
+        s.corked = cork;
+        sent(pa_stream_cork(s.s, cork ? 1 : 0, nullptr, nullptr));
+    }
+
+    Stream *streamFor(const pa_sample_spec &spec)
+    {
+        auto it = std::find_if(streams.begin(), streams.end(), [&](const Stream &s) { return pa_sample_spec_equal(&s.spec, &spec); });
+        if (it != streams.end()) {
+            std::rotate(it, it + 1, streams.end());
+            return &streams.back();
+        }
+        const Clock::time_point now = Clock::now();
+        if (streamFailedAt && now - *streamFailedAt < RetryAfter) return nullptr;
+        if (streams.size() >= MaxStreams) {
+            dropStream(streams.front());
+            streams.erase(streams.begin());
+        }
+        pa_channel_map map;
+        if (!pa_channel_map_init_auto(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX)) return nullptr;
+        Stream s;
+        s.spec = spec;
+        s.since = now;
+        s.s = pa_stream_new(context, "suono", &spec, &map);
+        if (!s.s) return nullptr;
+        pa_buffer_attr attr;
+        attr.maxlength = uint32_t(-1);
+        attr.tlength = uint32_t(pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &spec));
+        // Played at once, however short: a sound never waits for a buffer to fill.
+        attr.prebuf = 0;
+        attr.minreq = uint32_t(-1);
+        attr.fragsize = uint32_t(-1);
+        if (pa_stream_connect_playback(s.s, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+            dropStream(s);
+            streamFailedAt = now;
+            return nullptr;
+        }
+        streams.push_back(std::move(s));
+        return &streams.back();
+    }
+
+    // Writes as much of the stream's sound as the server has room for; the first
+    // part goes where the server reads next, ahead of whatever it still held.
+    void feed(Stream &s, bool first)
+    {
+        if (!s.wave) return;
+        const QByteArray &frames = s.wave->frames;
+        const size_t frame = pa_frame_size(&s.spec);
+        size_t room = first ? pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &s.spec) : pa_stream_writable_size(s.s);
+        if (room == size_t(-1)) return;
+        room -= room % frame;
+        const size_t n = std::min<size_t>(room, size_t(frames.size() - s.pos));
+        if (n > 0) {
+            if (pa_stream_write(s.s, frames.constData() + s.pos, n, nullptr, 0, first ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE) < 0)
+                return;
+            s.pos += qsizetype(n);
+            if (!first) bytesTaken += (long long)n;
+        }
+        if (s.pos >= frames.size()) s.wave.reset();
+    }
+
+    void start(Stream &s)
+    {
+        const double seconds = s.wave ? s.wave->seconds() : 0.0;
+        setCorked(s, false);
+        s.pos = 0;
+        feed(s, true); // the rest follows as the server asks for it
+        pauseAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)) + PauseAfter;
+    }
+
+    void lookAfter()
+    {
+        const Clock::time_point now = Clock::now();
+        if (context) {
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (!PA_CONTEXT_IS_GOOD(state)) {
+                dropContext(true);
+            } else if (state != PA_CONTEXT_READY) {
+                if (now - contextSince > AnswerWithin) dropContext(true);
+            } else if (!contextReady) {
+                contextReady = true;
+                connected = true;
+                ++connections;
+                contextFailedAt.reset();
+            }
+        }
+        if (lastOp) {
+            if (pa_operation_get_state(lastOp) != PA_OPERATION_RUNNING) forgetOp();
+            else if (now - lastOpAt > AnswerWithin) dropContext(true); // the server has stopped answering
+        }
+        if (!contextReady) return;
+
+        if (waiting.wave) {
+            const Request r = std::exchange(waiting, {});
+            const std::optional<pa_sample_spec> spec = specOf(*r.wave);
+            if (Stream *s = spec ? streamFor(*spec) : nullptr) {
+                s->wave = r.wave;
+                s->askedAt = r.at;
+                if (s->started) start(*s);
+            }
+        }
+        for (auto it = streams.begin(); it != streams.end();) {
+            Stream &s = *it;
+            const pa_stream_state_t state = pa_stream_get_state(s.s);
+            if (!PA_STREAM_IS_GOOD(state) || (state != PA_STREAM_READY && now - s.since > AnswerWithin)) {
+                // Killed by the server, its output gone, or never opened: a new one next time.
+                dropStream(s);
+                it = streams.erase(it);
+                streamFailedAt = now;
+                continue;
+            }
+            if (state == PA_STREAM_READY) {
+                if (!s.started) {
+                    s.started = true;
+                    if (s.wave && now - s.askedAt <= StaleAfter) start(s);
+                    else s.wave.reset();
+                } else {
+                    feed(s, false);
+                }
+            }
+            ++it;
+        }
+        if (pauseAt && now >= *pauseAt) {
+            pauseAt.reset();
+            for (Stream &s : streams)
+                if (!s.wave) setCorked(s, true);
+        }
+    }
+};
+
+SoundOutput::SoundOutput() : d(std::make_shared<Impl>())
+{
+    d->clientName = QCoreApplication::applicationName().toStdString();
+    if (d->clientName.empty()) d->clientName = "suoni";
+}
+
+SoundOutput::~SoundOutput()
+{
+    if (!d->thread.joinable()) return;
+    {
+        std::lock_guard lock(d->mailboxLock);
+        d->quit = true;
+    }
+    d->wake();
+    // The output thread never waits on the server, so it ends at once; should the
+    // client library hold it anyway, the program does not wait for it.
+    if (d->finished.wait_for(2s) == std::future_status::ready) d->thread.join();
+    else d->thread.detach();
+}
+
+void SoundOutput::play(const Wave &wave) { d->post(Request{std::make_shared<const Wave>(wave), Clock::now()}); }
+
+void SoundOutput::stop()
+{
+    if (d->thread.joinable()) d->post(Request{nullptr, Clock::now()});
+}
+
+SoundOutput::Progress SoundOutput::progress() const
+{
+    return Progress{d->connected.load(), d->connections.load(), d->bytesTaken.load()};
+}
+
+} // namespace tk
