@@ -17,6 +17,7 @@
 #include "toolkit/wave.h"
 
 #include "damaged_waves.h"
+#include "probe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -212,6 +213,7 @@ void unplugged(Probe &p)
 
 void killed(Probe &p)
 {
+    p.idleCostsNothing("with a sound server");
     p.click(p.sound);
     pause(0.1);
     p.server.killStreams();
@@ -298,22 +300,16 @@ void stalled(Probe &p)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    tk::prepareApplication();
-    const QStringList args = app.arguments().mid(1);
-    int rc = 0;
-    QMetaObject::invokeMethod(&app, [&] {
+    return runProbe(argc, argv, [](const QStringList &args) {
         if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty()) {
             std::printf("SKIPPED: pulseaudio is not installed\n");
-            QCoreApplication::exit(rc = 77);
-            return;
+            return 77;
         }
         QTemporaryDir dir;
         Server server(dir.path());
         if (!server.start()) {
             std::printf("SKIPPED: the sound server does not start here\n");
-            QCoreApplication::exit(rc = 77);
-            return;
+            return 77;
         }
         // A sound of another format, whose stream opens anew.
         const QString other = dir.filePath("other.wav");
@@ -344,8 +340,6 @@ int main(int argc, char **argv)
         if (p.longestClick > 1.0) fault("a click waited", p.longestClick);
         if (longestGap > 2.0) fault("the program stood still", longestGap);
         std::printf("%d faults\n", g_faults);
-        QCoreApplication::exit(rc = g_faults ? 1 : 0);
-    }, Qt::QueuedConnection);
-    app.exec();
-    return rc;
+        return g_faults ? 1 : 0;
+    });
 }

@@ -15,6 +15,7 @@
 #include "toolkit/wave.h"
 
 #include "damaged_waves.h"
+#include "probe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -138,44 +139,32 @@ bool outputAnswers(const QString &sound)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    tk::prepareApplication();
-    const QStringList args = app.arguments().mid(1);
-    int rc = 0;
-    QMetaObject::invokeMethod(&app, [&] {
-        if (args.value(0) == "--bursts") {
-            const qint64 endServer = args.contains("--end-server") ? qEnvironmentVariable("SOUND_SERVER_PID").toLongLong() : 0;
-            if (args.contains("--end-server") && endServer <= 0) {
-                std::printf("SKIPPED: no sound server of our own to end (SOUND_SERVER_PID)\n");
-                QCoreApplication::exit(rc = 77);
-                return;
-            }
-            if (!outputAnswers(args.value(2))) {
-                std::printf("SKIPPED: no audio output (start a sound server, e.g. a PulseAudio null sink)\n");
-                QCoreApplication::exit(rc = 77);
-                return;
-            }
-            QTemporaryDir dir;
-            Bursts b;
-            const unsigned seed = std::random_device{}();
-            b.rng.seed(seed);
-            std::printf("seed %u\n", seed);
-            b.sound = args.value(2);
-            b.shortSound = args.value(3, b.sound);
-            b.damagedPath = dir.filePath("damaged.wav");
-            b.otherPath = dir.filePath("other.wav");
-            damaged::writeFile(b.damagedPath, damaged::readFile(b.sound).chopped(3));
-            damaged::writeFile(b.otherPath, damaged::otherFormatWave());
-            QElapsedTimer t;
-            t.start();
-            const int wrong = b.play(args.value(1).toInt(), endServer);
-            std::printf("sounds played for %.1f s, %d waited sounds off their length\n", since(t), wrong);
-            QCoreApplication::exit(rc = wrong ? 1 : 0);
-            return;
+    return runProbe(argc, argv, [](const QStringList &args) {
+        if (args.value(0) != "--bursts") return waitsAndSounds(args.value(0, "10").toDouble(), args.value(1));
+        const qint64 endServer = args.contains("--end-server") ? qEnvironmentVariable("SOUND_SERVER_PID").toLongLong() : 0;
+        if (args.contains("--end-server") && endServer <= 0) {
+            std::printf("SKIPPED: no sound server of our own to end (SOUND_SERVER_PID)\n");
+            return 77;
         }
-        rc = waitsAndSounds(args.value(0, "10").toDouble(), args.value(1));
-        QCoreApplication::exit(rc);
-    }, Qt::QueuedConnection);
-    app.exec();
-    return rc;
+        if (!outputAnswers(args.value(2))) {
+            std::printf("SKIPPED: no audio output (start a sound server, e.g. a PulseAudio null sink)\n");
+            return 77;
+        }
+        QTemporaryDir dir;
+        Bursts b;
+        const unsigned seed = std::random_device{}();
+        b.rng.seed(seed);
+        std::printf("seed %u\n", seed);
+        b.sound = args.value(2);
+        b.shortSound = args.value(3, b.sound);
+        b.damagedPath = dir.filePath("damaged.wav");
+        b.otherPath = dir.filePath("other.wav");
+        damaged::writeFile(b.damagedPath, damaged::readFile(b.sound).chopped(3));
+        damaged::writeFile(b.otherPath, damaged::otherFormatWave());
+        QElapsedTimer t;
+        t.start();
+        const int wrong = b.play(args.value(1).toInt(), endServer);
+        std::printf("sounds played for %.1f s, %d waited sounds off their length\n", since(t), wrong);
+        return wrong ? 1 : 0;
+    });
 }
