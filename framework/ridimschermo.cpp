@@ -25,6 +25,10 @@ tk::Form *finestraViva()
 void adatta(double rx, double ry)
 {
     Registrazione &r = stato();
+    // Fonts follow the smaller ratio: by the height alone, a screen proportionally
+    // wider than high would be fine, but on a taller one (5:4 for a 4:3 design) a
+    // text grows wider than the control the width ratio sizes, and is cut.
+    const double rc = std::min(rx, ry);
     const int n = r.numerocontrolli;
     for (int i = 1; i <= n && i < int(r.controlli.size()); ++i) {
         tk::Control *c = r.controlli[i];
@@ -32,7 +36,7 @@ void adatta(double rx, double ry)
         if (c->hasGeometry())
             c->move(r.valorisinistra[i] * rx, r.valorialto[i] * ry, r.valorilarghezza[i] * rx, r.valorialtezza[i] * ry);
         if (c->hasFont() && !r.senzacarattere[i])
-            c->setFontSize(std::max(tk::MinFontSize, r.valoricarattere[i] * ry));
+            c->setFontSize(std::max(tk::MinFontSize, r.valoricarattere[i] * rc));
     }
 }
 

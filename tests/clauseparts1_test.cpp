@@ -127,7 +127,7 @@ TEST(Clauseparts1, ScaledToTheScreen)
     EXPECT_NEAR(via[0], 12000 * rx, 0.5);
     EXPECT_NEAR(via[1], 5310 * ry, 0.5);
     EXPECT_NEAR(via[2], 3000 * rx, 0.5);
-    EXPECT_NEAR(via[3], 28 * ry, 0.01);
+    EXPECT_NEAR(via[3], 28 * std::min(rx, ry), 0.01); // a 5:4 screen: the width ratio
 }
 
 TEST(Clauseparts1, ASeriesClickByClick)

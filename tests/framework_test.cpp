@@ -176,8 +176,8 @@ TEST(Iniziale, KeepsItsProportionsOnAnyScreen)
         Driver d("clauseparts1", senzaAvvio(schermo));
         presta();
         gui([] { tk::form<Iniziale>().show(); });
-        const double ry = schermo.height() * 15.0 / 11520;
-        EXPECT_NEAR(d.fontSize("Label1"), 54 * ry, 0.01);
+        const double rx = schermo.width() * 15.0 / 15360, ry = schermo.height() * 15.0 / 11520;
+        EXPECT_NEAR(d.fontSize("Label1"), 54 * std::min(rx, ry), 0.01);
         EXPECT_NEAR(gui([] { return tk::form<Iniziale>().ctl("Label7").top(); }), 4700 * ry, 0.5);
     }
 }

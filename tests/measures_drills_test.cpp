@@ -135,7 +135,7 @@ TEST(MeasuresDrills, EveryProgramLoadsItsScaleFittedToTheScreen)
     } casi[] = {
         {"metresdrill", false, 10504, 585, 2790, nullptr, nullptr},
         {"surfacesdrill", true, 10504, 585, 2574, " 2", " 2"},
-        {"solidsdrill", true, 12844, 6552, 2210, " 3", "3"},
+        {"solidsdrill", true, 13000, 6552, 2210, " 3", "3"}, // wide enough for "dam" and its exponent at the end
         {"massdrill", false, 10504, 585, 2790, nullptr, nullptr},
         {"liquidsdrill", true, 10504, 585, 2790, "3", "3"},
     };

@@ -137,6 +137,32 @@ TEST(MeasuresLayout, UnitDrillsThroughATestWithTheLongestCounts)
         }
 }
 
+// The unit to convert from is what a pupil reads first: solidsdrill's, with its
+// exponent, reads no smaller than the length units, beside the same "=".
+TEST(MeasuresLayout, VolumeUnitsReadAsLargeAsTheLengthUnits)
+{
+    struct Misure {
+        QString unita;
+        int altezza = 0, esponente = 0;
+        QSize uguale;
+    };
+    const auto misura = [](const char *drill) {
+        Driver d(drill, su({1024, 768}));
+        accoda(d, domanda(drill, 88, 2, 5, 4)); // from "dam"
+        d.click("Via");
+        return gui([] {
+            return Misure{Driver::lookup("zurireda", -1)->caption(), inchiostro("zurireda").height(), inchiostro("Label8").height(),
+                          inchiostro("Label6").size()};
+        });
+    };
+    const Misure metri = misura("metresdrill"), volumi = misura("solidsdrill");
+    ASSERT_EQ(metri.unita, "dam");
+    ASSERT_EQ(volumi.unita, "dam");
+    EXPECT_GE(volumi.altezza, metri.altezza);
+    EXPECT_GE(volumi.esponente, 7);
+    EXPECT_EQ(volumi.uguale, metri.uguale);
+}
+
 // ---- opwordsdrill and its results chart
 
 namespace {

@@ -31,6 +31,6 @@ TEST(NumberDrills, OpenFittedToTheScreen)
         EXPECT_EQ(gui([] { return tk::Program::current().activeForm()->windowState(); }), 2);
         const double sinistra = gui([&c] { return Driver::lookup(c.controllo, c.indice)->left(); });
         EXPECT_NEAR(sinistra, c.sinistra * 1280 * 15 / c.larghezza, 1e-6);
-        EXPECT_NEAR(d.fontSize(c.controllo, c.indice), c.carattere * 1024 * 15 / c.altezza, 1e-6);
+        EXPECT_NEAR(d.fontSize(c.controllo, c.indice), c.carattere * std::min(1280 * 15 / c.larghezza, 1024 * 15 / c.altezza), 1e-6);
     }
 }

@@ -62,7 +62,7 @@ std::vector<Layout> designed()
 std::vector<Layout> scaledBy(const std::vector<Layout> &d, double sx, double sy)
 {
     std::vector<Layout> out;
-    for (const Layout &l : d) out.push_back({l.left * sx, l.top * sy, l.width * sx, l.height * sy, l.font * sy});
+    for (const Layout &l : d) out.push_back({l.left * sx, l.top * sy, l.width * sx, l.height * sy, l.font * std::min(sx, sy)});
     return out;
 }
 
@@ -84,6 +84,40 @@ TEST(Scaling, FitsTheDesignToTheScreenAtLoad)
     EXPECT_DOUBLE_EQ(r.altezzabase, 7200);
     EXPECT_EQ(r.numerocontrolli, 8);
     EXPECT_EQ(r.controlli.size(), 9u); // element 0 is never used
+}
+
+// A font takes the smaller ratio, so that a text no longer outgrows the width of a
+// control on a screen proportionally taller than the design.
+TEST(Scaling, FontsFollowTheSmallerOfTheTwoRatios)
+{
+    const struct {
+        int width, height;
+        double font; // of the design's font sizes
+    } screens[] = {
+        {1280, 1024, 2},        // 5:4 for a 4:3 design: the width ratio
+        {1280, 800, 800 / 480.}, // 16:10: the height ratio, as before
+        {1280, 960, 2},
+    };
+    for (const auto &s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Driver d("", screen(s.width, s.height));
+        const auto design = designed();
+        gui([] { tk::form<Scalata>().show(); });
+        const auto scaled = gui([] { return layoutOf(tk::form<Scalata>()); });
+        ASSERT_EQ(scaled.size(), design.size());
+        for (size_t i = 0; i < design.size(); ++i) EXPECT_NEAR(scaled[i].font, design[i].font * s.font, 1e-6) << i;
+        EXPECT_EQ(scaled, scaledBy(design, s.width / 640., s.height / 480.));
+    }
+    // A window made only narrower shrinks its fonts too.
+    Driver d("", screen(1280, 960));
+    const auto design = designed();
+    gui([] {
+        tk::form<Scalata>().show();
+        tk::form<Scalata>().setWindowState(0);
+        tk::form<Scalata>().setWidth(4800);
+    });
+    EXPECT_EQ(gui([] { return layoutOf(tk::form<Scalata>()); }), scaledBy(design, 0.5, 1));
+    EXPECT_NEAR(gui([] { return tk::form<Scalata>().ctl("Titolo").fontSize(); }), design[0].font / 2, 1e-6);
 }
 
 TEST(Scaling, RefitsFromTheDesignOnEveryResize)

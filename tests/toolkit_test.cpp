@@ -379,4 +379,11 @@ TEST(Forms, TheLayoutCheckSeesTextsCutOverlappingOrHidden)
     // A text box moved over the title hides it.
     EXPECT_THAT(guasti([](Prova &f) { f.ctl("Text3").move(600, 300, 2400, 600); }).toStdString(),
                 testing::HasSubstr("Prova.Titolo \"Titolo\" is hidden under Prova.Text3"));
+    gui([] { tk::form<Prova>().ctl("Text3").move(600, 3000, 2400, 600); });
+    // Eight points are under twelve pixels to the em on a 1024 × 768 screen: too small to read.
+    EXPECT_THAT(guasti([](Prova &f) { f.ctl("Option3").setFontSize(8); }).toStdString(),
+                testing::HasSubstr("Prova.Option3 \"3°\" is too small to read"));
+    // Below its frame's lower edge an option is never drawn, however small or near another text.
+    EXPECT_EQ(guasti([](Prova &f) { f.ctl("Option3").move(300, 3100, 1500, 450); }), "");
+    EXPECT_EQ(guasti([](Prova &f) { f.ctl("Option3").move(300, 2800, 1500, 450); }).count("too small"), 1);
 }

@@ -3,9 +3,11 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/program.h"
+#include "toolkit/services.h"
 #include "toolkit/widgets.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -191,6 +193,31 @@ bool opaque(const tk::Control &c)
     }
 }
 
+// Texts a pupil need not read at the size of the others: the exponents beside a
+// unit, and the start forms' credit lines. Any program when `program` is empty.
+struct SmallText {
+    const char *program;
+    const char *control; // "Form.Name"
+    int pixels;          // the fewest pixels to the em it may have
+};
+const SmallText SmallTexts[] = {
+    {"surfacesdrill", "Form1.Label7", ExponentPixels}, {"surfacesdrill", "Form1.Label8", ExponentPixels},
+    {"solidsdrill", "Form1.Label7", ExponentPixels},   {"solidsdrill", "Form1.Label8", ExponentPixels},
+    {"liquidsdrill", "Form1.Label7", ExponentPixels},  {"liquidsdrill", "Form1.Label8", ExponentPixels},
+    {"", "Iniziale.Label3", 1},                         {"", "Iniziale.Label4", 1},
+    {"", "Iniziale.Label6", 1},
+    // The Italian menu's presentation, unscaled, in the 8.25-point type it was written in.
+    {"wordsdesk", "Forminformazioni.Text1", 11},
+};
+
+int fewestPixels(const tk::Control &c)
+{
+    const QString program = tk::Program::current().name, name = c.form().name() + '.' + c.name();
+    for (const SmallText &s : SmallTexts)
+        if ((!*s.program || program == QLatin1String(s.program)) && name == QLatin1String(s.control)) return s.pixels;
+    return ReadablePixels;
+}
+
 } // namespace
 
 QRect textInk(const tk::Control &c)
@@ -212,6 +239,14 @@ QStringList layoutFaults()
             if (auto t = textOf(*c)) texts.push_back(*t);
         }
     }
+    // A text wholly outside its window or a frame that holds it (a label the design
+    // puts below its frame's lower edge) is never drawn, so nothing of it is wrong.
+    std::erase_if(texts, [](const Text &t) {
+        const QRect ink = inWindow(t.widget, t.ink);
+        for (QWidget *p = t.widget->parentWidget(); p; p = p->parentWidget())
+            if (!(p == t.widget->window() ? p->rect() : inWindow(p, p->rect())).intersects(ink)) return true;
+        return false;
+    });
     // A control wholly under an opaque one stacked above it (a label under the
     // answer box that stands in its place) is not seen at all, so neither is its text.
     std::erase_if(texts, [&shown](const Text &t) {
@@ -222,15 +257,19 @@ QStringList layoutFaults()
                    stackedAbove(ow, t.widget) && inWindow(ow, ow->rect()).contains(whole);
         });
     });
+    // Fonts are smallest on the smallest of the screens a school meets; on a
+    // smaller one they may be smaller still.
+    const QSize screen = tk::services().screenPixels();
+    const bool judgeSizes = screen.width() >= SmallestScreen.width() && screen.height() >= SmallestScreen.height();
     for (const Text &t : texts) {
         const QString name = nameOf(*t.control);
         const QString quoted = QStringLiteral(" \"%1\" ").arg(t.text);
+        if (const int px = QFontInfo(t.widget->font()).pixelSize(); judgeSizes && px < fewestPixels(*t.control))
+            faults << name + quoted + QStringLiteral("is too small to read: %1 pixels to the em").arg(px);
         // One pixel of slack for rounding between the layout and the drawing.
         if (!t.room.adjusted(-1, -1, 1, 1).contains(t.ink))
             faults << name + quoted + "does not fit its control: ink " + rectText(t.ink) + " in " + rectText(t.room);
         const QRect ink = inWindow(t.widget, t.ink);
-        // A text the design puts wholly off the window is never seen, so nothing of it is wrong.
-        if (!t.widget->window()->rect().intersects(ink)) continue;
         for (QWidget *p = t.widget->parentWidget(); p; p = p->parentWidget()) {
             QRect r = p == t.widget->window() ? p->rect() : inWindow(p, p->rect());
             // Inside a frame the text must also keep off its border lines.
@@ -257,11 +296,18 @@ QStringList layoutFaults()
                 faults << name + quoted + "runs over the border of " + nameOf(*o);
         }
     }
+    // A multi-line box scrolls its text, so only the size of its type is judged.
+    for (const tk::Control *c : shown) {
+        auto *box = qobject_cast<QPlainTextEdit *>(c->widget());
+        if (!box || box->toPlainText().trimmed().isEmpty()) continue;
+        if (const int px = QFontInfo(box->font()).pixelSize(); judgeSizes && px < fewestPixels(*c))
+            faults << nameOf(*c) + QStringLiteral(" is too small to read: %1 pixels to the em").arg(px);
+    }
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j) {
             if (&texts[i].control->form() != &texts[j].control->form()) continue;
             const QRect a = inWindow(texts[i].widget, texts[i].ink), b = inWindow(texts[j].widget, texts[j].ink);
-            if (a.intersects(b) && texts[i].widget->window()->rect().intersects(a))
+            if (a.intersects(b))
                 faults << nameOf(*texts[i].control) + " \"" + texts[i].text + "\" and " + nameOf(*texts[j].control) + " \"" +
                               texts[j].text + "\" overlap";
         }

@@ -16,7 +16,9 @@ class Control;
 namespace testkit {
 
 // One line per fault, naming the controls as "Form.Name(index)". Only controls
-// shown on screen with a text count. Run on the program's thread (see gui()).
+// shown on screen with a text count. On a screen at least as large as
+// SmallestScreen a text drawn with fewer than ReadablePixels to the em (an
+// exponent ExponentPixels) is a fault too. Run on the program's thread (see gui()).
 QStringList layoutFaults();
 
 // Where the text of a control shown on screen falls, in its widget's
@@ -25,6 +27,8 @@ QRect textInk(const tk::Control &c);
 
 // The screens a school meets: 16:10, 4:3 and 5:4.
 inline const QSize LayoutScreens[] = {{1280, 800}, {1024, 768}, {1280, 1024}};
+inline const QSize SmallestScreen{1024, 768};
+constexpr int ReadablePixels = 12, ExponentPixels = 9;
 
 // The faults seen at every step of the clock while it lives: what shows only during
 // a pause (a message, a blinking answer) is judged too.
