@@ -17,11 +17,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <fcntl.h>
 #include <future>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -152,6 +154,13 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
 
     void run()
     {
+        // The program's signals (a child that ended, an end asked for) go to its own
+        // threads, not into the output's poll.
+        sigset_t mask;
+        sigemptyset(&mask);
+        for (int sig : {SIGCHLD, SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM})
+            sigaddset(&mask, sig);
+        pthread_sigmask(SIG_BLOCK, &mask, nullptr);
         loop = pa_mainloop_new();
         if (!loop) return;
         pa_mainloop_api *api = pa_mainloop_get_api(loop);
