@@ -185,12 +185,17 @@ struct Probe {
 
     void idleCostsNothing(const char *when)
     {
-        pause(1.5); // past the pause after the last sound
+        pause(3.5); // past the pause after the last sound, which a null sink takes late
         const double cpu0 = cpuSeconds();
         pause(2.0);
         const double cpu = cpuSeconds() - cpu0;
         std::printf("%s: %.3f s of processor in 2 s of waiting\n", when, cpu);
         if (cpu > 0.2) fault("a waiting program used the processor", cpu);
+        // Nor does it keep the server busy: every stream of ours is paused.
+        const QString inputs = server.ctl({"list", "sink-inputs"});
+        if (qEnvironmentVariableIsSet("SOUNDFAULTS_DEBUG")) std::printf("%s\n", qPrintable(inputs));
+        const int playing = int(inputs.count("Corked: no"));
+        if (playing) fault("streams left playing silence while the program waits", playing);
     }
 };
 
@@ -294,6 +299,18 @@ void stalled(Probe &p)
     p.clicksFor(0.5);
     if (!p.server.start()) return fault("the sound server did not start again", 0);
     p.playsAgain("server stalled, then ended");
+
+    // Stalled while a stream of another format opens, past the time it is given,
+    // with nothing else asked of the server meanwhile.
+    pause(1.0);
+    p.server.signal(SIGSTOP);
+    p.click(p.other);
+    pause(4.0);
+    p.server.signal(SIGCONT);
+    p.playsAgain("server stalled while a stream opens");
+    // One sound on a stream just opened, which the server takes late, then a wait.
+    p.click(p.other);
+    p.idleCostsNothing("after the stalls");
 }
 
 } // namespace

@@ -279,6 +279,41 @@ TEST(Waits, QueuedClicksThatLetTheNextRunNestOnlySoDeepAndKeepTheirOrder)
     }
 }
 
+TEST(Waits, AWaitThatHoldsOrDropsInputDoesSoAlsoBehindQueuedClicks)
+{
+    // The last of the queued clicks waits; a click arrives during its wait.
+    struct Case {
+        tk::During during;
+        int queued;
+        QStringList expected;
+    } cases[] = {
+        {tk::During::Drop, 1, {"fine attesa"}},
+        {tk::During::Drop, 20, {"fine attesa"}},
+        {tk::During::Hold, 20, {"fine attesa", "tardi"}},
+    };
+    for (const Case &c : cases) {
+        Driver d;
+        QStringList log;
+        gui([&] {
+            tk::form<Prova>().show();
+            for (int k = 0; k < c.queued; ++k)
+                QTimer::singleShot(0, QCoreApplication::instance(), [&, k] {
+                    tk::dispatch(tk::EventKind::Input, [&, k] {
+                        tk::doEvents();
+                        if (k != c.queued - 1) return;
+                        QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+                            tk::dispatch(tk::EventKind::Input, [&] { log << "tardi"; });
+                        });
+                        tk::wait(1.0, c.during);
+                        log << "fine attesa";
+                    });
+                });
+        });
+        d.advance(2.0);
+        EXPECT_EQ(log, c.expected) << c.queued << " queued clicks";
+    }
+}
+
 TEST(Designs, AVersionChangesOnlyWhatItNames)
 {
     Driver d;

@@ -126,6 +126,8 @@ void runNow(EventKind kind, std::function<void()> handler)
 void dispatch(EventKind kind, std::function<void()> handler)
 {
     if (g_ended || !handler) return;
+    // A wait that holds or drops input decides first, whatever else is waiting.
+    if (!g_gates.empty() && g_gates.back().during != During::Run) return runNow(kind, std::move(handler));
     if (g_passDepth >= MaxPassDepth || !g_deferred.empty()) {
         // Behind those already waiting, so the order of clicks is kept.
         g_deferred.emplace_back(kind, std::move(handler));

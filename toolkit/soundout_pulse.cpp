@@ -315,7 +315,9 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         attr.prebuf = 0;
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
-        if (pa_stream_connect_playback(s.s, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+        // Opened paused: a stream plays only while it has a sound to play.
+        s.corked = true;
+        if (pa_stream_connect_playback(s.s, nullptr, &attr, pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED), nullptr, nullptr) < 0) {
             dropStream(s);
             streamFailedAt = now;
             return nullptr;
@@ -341,7 +343,16 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             s.pos += qsizetype(n);
             if (!first) bytesTaken += (long long)n;
         }
-        if (s.pos >= frames.size()) s.wave.reset();
+        if (s.pos >= frames.size()) {
+            s.wave.reset();
+            // The server still plays what it holds; the stream pauses a while after.
+            pauseNoSoonerThan(Clock::now() + Buffer + PauseAfter);
+        }
+    }
+
+    void pauseNoSoonerThan(Clock::time_point t)
+    {
+        if (!pauseAt || *pauseAt < t) pauseAt = t;
     }
 
     void start(Stream &s)
@@ -387,8 +398,14 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         for (auto it = streams.begin(); it != streams.end();) {
             Stream &s = *it;
             const pa_stream_state_t state = pa_stream_get_state(s.s);
-            if (!PA_STREAM_IS_GOOD(state) || (state != PA_STREAM_READY && now - s.since > AnswerWithin)) {
-                // Killed by the server, its output gone, or never opened: a new one next time.
+            if (state != PA_STREAM_READY && PA_STREAM_IS_GOOD(state) && now - s.since > AnswerWithin) {
+                // A stream the server does not open in time: the server has stopped
+                // answering, and a stream still opening cannot be let go on its own.
+                dropContext(true);
+                return;
+            }
+            if (!PA_STREAM_IS_GOOD(state)) {
+                // Killed by the server or its output gone: a new one next time.
                 dropStream(s);
                 it = streams.erase(it);
                 streamFailedAt = now;
@@ -407,8 +424,10 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         }
         if (pauseAt && now >= *pauseAt) {
             pauseAt.reset();
+            // A stream whose sound the server has not taken whole yet pauses after it.
             for (Stream &s : streams)
-                if (!s.wave) setCorked(s, true);
+                if (s.wave) pauseNoSoonerThan(now + PauseAfter);
+                else setCorked(s, true);
         }
     }
 };
