@@ -4,6 +4,7 @@
 // read. Programs added to the catalogue are in the table without a test of their own.
 #include "catalogue.h"
 #include "testkit/driver.h"
+#include "testkit/programs.h"
 #include "testkit/layout.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -18,14 +19,6 @@ using testkit::Driver;
 using testkit::gui;
 
 namespace {
-
-std::vector<std::string> builtPrograms()
-{
-    std::vector<std::string> out;
-    for (const auto &e : deliverables::catalogue())
-        if (e.start) out.emplace_back(e.name);
-    return out;
-}
 
 bool isMenu(const QString &program) { return program == "ZURIREDA" || program == "mathsdesk" || program == "wordsdesk"; }
 
@@ -177,11 +170,4 @@ TEST_P(CatalogueLayout, FirstFormsAndMenuPagesWholeAndReadable)
     }
 }
 
-// Test names take letters, digits and underscores only.
-INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueLayout, testing::ValuesIn(builtPrograms()),
-                         [](const testing::TestParamInfo<std::string> &p) {
-                             std::string n = p.param;
-                             for (char &c : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueLayout, testing::ValuesIn(testkit::builtPrograms()), testkit::programCaseName);

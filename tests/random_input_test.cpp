@@ -6,6 +6,7 @@
 #include "catalogue.h"
 #include "testkit/counts.h"
 #include "testkit/driver.h"
+#include "testkit/programs.h"
 #include "toolkit/program.h"
 
 #include <QHash>
@@ -24,14 +25,6 @@ using testkit::Driver;
 
 namespace {
 
-std::vector<std::string> builtPrograms()
-{
-    std::vector<std::string> out;
-    for (const auto &e : deliverables::catalogue())
-        if (e.start) out.emplace_back(e.name);
-    return out;
-}
-
 // The whole table stays within the same number of events however many programs
 // it holds: a few thousand each now, fewer each as the suite grows. An event
 // costs about 2 ms of processor time in the sanitised build, so the table takes
@@ -42,7 +35,7 @@ constexpr int MostPerProgram = 3000, FewestPerProgram = 1000;
 int eventsPerProgram()
 {
     if (const char *n = std::getenv("RANDOM_INPUT_EVENTS")) return std::max(1, std::atoi(n));
-    const int programs = std::max<int>(1, int(builtPrograms().size()));
+    const int programs = std::max<int>(1, int(testkit::builtPrograms().size()));
     return std::clamp(AllEvents / programs, FewestPerProgram, MostPerProgram);
 }
 
@@ -157,11 +150,4 @@ TEST_P(RandomInput, NoCrashNoHangAndCountsStaySound)
     std::fprintf(stderr, "random input: %s started %d times, %d series finished\n", GetParam().c_str(), starts, series);
 }
 
-// Test names take letters, digits and underscores only.
-INSTANTIATE_TEST_SUITE_P(Catalogue, RandomInput, testing::ValuesIn(builtPrograms()),
-                         [](const testing::TestParamInfo<std::string> &p) {
-                             std::string n = p.param;
-                             for (char &c : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Catalogue, RandomInput, testing::ValuesIn(testkit::builtPrograms()), testkit::programCaseName);
