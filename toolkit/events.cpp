@@ -16,9 +16,11 @@ namespace tk {
 
 namespace {
 
+using Queue = std::deque<std::pair<EventKind, std::function<void()>>>;
+
 struct Gate {
     During during;
-    std::deque<std::pair<EventKind, std::function<void()>>> held;
+    Queue held;
 };
 
 std::vector<Gate> g_gates;
@@ -30,18 +32,35 @@ bool g_ended = false;
 // machine, never decides how deep the stack grows.
 constexpr int MaxPassDepth = 8;
 int g_passDepth = 0;
-std::deque<std::pair<EventKind, std::function<void()>>> g_deferred;
+Queue g_deferred;
 bool g_draining = false;
 bool g_drainPosted = false;
 
 struct Base {
     int passDepth;
     bool draining;
-    std::deque<std::pair<EventKind, std::function<void()>>> deferred;
+    Queue deferred;
 };
 std::vector<Base> g_bases; // the event states outside the modal loops that run now
 
-void runNow(EventKind kind, std::function<void()> handler);
+void runNow(EventKind kind, std::function<void()> handler)
+{
+    if (g_ended) return;
+    if (!g_gates.empty()) {
+        Gate &gate = g_gates.back();
+        if (gate.during != During::Run) {
+            if (gate.during == During::Drop && kind == EventKind::Input) return;
+            gate.held.emplace_back(kind, std::move(handler));
+            return;
+        }
+    }
+    try {
+        handler();
+    } catch (const ProgramEnded &) {
+        // The program has ended; nothing of the interrupted handler runs on.
+    }
+}
+
 void drainDeferred();
 
 void scheduleDrain()
@@ -97,28 +116,6 @@ void repaintWindows()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible()) w->repaint();
-}
-
-} // namespace
-
-namespace {
-
-void runNow(EventKind kind, std::function<void()> handler)
-{
-    if (g_ended) return;
-    if (!g_gates.empty()) {
-        Gate &gate = g_gates.back();
-        if (gate.during != During::Run) {
-            if (gate.during == During::Drop && kind == EventKind::Input) return;
-            gate.held.emplace_back(kind, std::move(handler));
-            return;
-        }
-    }
-    try {
-        handler();
-    } catch (const ProgramEnded &) {
-        // The program has ended; nothing of the interrupted handler runs on.
-    }
 }
 
 } // namespace

@@ -55,7 +55,7 @@ struct Request {
     Clock::time_point at;
 };
 
-std::optional<pa_sample_spec> specOf(const Wave &w)
+std::optional<pa_sample_spec> formatOf(const Wave &w)
 {
     pa_sample_spec s{};
     s.format = w.floating ? PA_SAMPLE_FLOAT32LE
@@ -131,7 +131,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
 
     // The rest belongs to the output thread alone.
     struct Stream {
-        pa_sample_spec spec{};
+        pa_sample_spec format{};
         pa_stream *s = nullptr;
         Clock::time_point since;  // when it was asked for
         bool started = false;      // it has been ready and played
@@ -288,9 +288,9 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         sent(pa_stream_cork(s.s, cork ? 1 : 0, nullptr, nullptr));
     }
 
-    Stream *streamFor(const pa_sample_spec &spec)
+    Stream *streamFor(const pa_sample_spec &format)
     {
-        auto it = std::find_if(streams.begin(), streams.end(), [&](const Stream &s) { return pa_sample_spec_equal(&s.spec, &spec); });
+        auto it = std::find_if(streams.begin(), streams.end(), [&](const Stream &s) { return pa_sample_spec_equal(&s.format, &format); });
         if (it != streams.end()) {
             std::rotate(it, it + 1, streams.end());
             return &streams.back();
@@ -302,15 +302,15 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             streams.erase(streams.begin());
         }
         pa_channel_map map;
-        if (!pa_channel_map_init_auto(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX)) return nullptr;
+        if (!pa_channel_map_init_auto(&map, format.channels, PA_CHANNEL_MAP_WAVEEX)) return nullptr;
         Stream s;
-        s.spec = spec;
+        s.format = format;
         s.since = now;
-        s.s = pa_stream_new(context, "suono", &spec, &map);
+        s.s = pa_stream_new(context, "suono", &format, &map);
         if (!s.s) return nullptr;
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &spec));
+        attr.tlength = uint32_t(pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &format));
         // Played at once, however short: a sound never waits for a buffer to fill.
         attr.prebuf = 0;
         attr.minreq = uint32_t(-1);
@@ -332,8 +332,8 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     {
         if (!s.wave) return;
         const QByteArray &frames = s.wave->frames;
-        const size_t frame = pa_frame_size(&s.spec);
-        size_t room = first ? pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &s.spec) : pa_stream_writable_size(s.s);
+        const size_t frame = pa_frame_size(&s.format);
+        size_t room = first ? pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &s.format) : pa_stream_writable_size(s.s);
         if (room == size_t(-1)) return;
         room -= room % frame;
         const size_t n = std::min<size_t>(room, size_t(frames.size() - s.pos));
@@ -388,8 +388,8 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
 
         if (waiting.wave) {
             const Request r = std::exchange(waiting, {});
-            const std::optional<pa_sample_spec> spec = specOf(*r.wave);
-            if (Stream *s = spec ? streamFor(*spec) : nullptr) {
+            const std::optional<pa_sample_spec> format = formatOf(*r.wave);
+            if (Stream *s = format ? streamFor(*format) : nullptr) {
                 s->wave = r.wave;
                 s->askedAt = r.at;
                 if (s->started) start(*s);

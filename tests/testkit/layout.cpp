@@ -261,11 +261,14 @@ QStringList layoutFaults()
     // smaller one they may be smaller still.
     const QSize screen = tk::services().screenPixels();
     const bool judgeSizes = screen.width() >= SmallestScreen.width() && screen.height() >= SmallestScreen.height();
+    const auto judgeSize = [&](const tk::Control &c, const QWidget *w, const QString &what) {
+        if (const int px = QFontInfo(w->font()).pixelSize(); judgeSizes && px < fewestPixels(c))
+            faults << what + QStringLiteral("is too small to read: %1 pixels to the em").arg(px);
+    };
     for (const Text &t : texts) {
         const QString name = nameOf(*t.control);
         const QString quoted = QStringLiteral(" \"%1\" ").arg(t.text);
-        if (const int px = QFontInfo(t.widget->font()).pixelSize(); judgeSizes && px < fewestPixels(*t.control))
-            faults << name + quoted + QStringLiteral("is too small to read: %1 pixels to the em").arg(px);
+        judgeSize(*t.control, t.widget, name + quoted);
         // One pixel of slack for rounding between the layout and the drawing.
         if (!t.room.adjusted(-1, -1, 1, 1).contains(t.ink))
             faults << name + quoted + "does not fit its control: ink " + rectText(t.ink) + " in " + rectText(t.room);
@@ -300,8 +303,7 @@ QStringList layoutFaults()
     for (const tk::Control *c : shown) {
         auto *box = qobject_cast<QPlainTextEdit *>(c->widget());
         if (!box || box->toPlainText().trimmed().isEmpty()) continue;
-        if (const int px = QFontInfo(box->font()).pixelSize(); judgeSizes && px < fewestPixels(*c))
-            faults << nameOf(*c) + QStringLiteral(" is too small to read: %1 pixels to the em").arg(px);
+        judgeSize(*c, box, nameOf(*c) + ' ');
     }
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j) {
