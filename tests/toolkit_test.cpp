@@ -274,8 +274,32 @@ TEST(Waits, QueuedClicksThatLetTheNextRunNestOnlySoDeepAndKeepTheirOrder)
         EXPECT_EQ(started, inOrder) << clicks << " clicks";
         EXPECT_TRUE(modalClosed) << clicks << " clicks";
         EXPECT_EQ(depth, 0);
-        EXPECT_LE(deepest, 10) << clicks << " clicks";
-        if (clicks == 3) EXPECT_EQ(deepest, 3); // below the limit they nest as before
+        // Below the limit they nest as before; past it, exactly as deep as it allows.
+        EXPECT_EQ(deepest, std::min(clicks, tk::MaxPassDepth)) << clicks << " clicks";
+    }
+}
+
+TEST(Waits, NoHandlerGoesOnOnceAQueuedClickHasEndedTheProgram)
+{
+    // Clicks queued past the nesting limit run as the passes unwind; whichever of
+    // them ends the program, no handler that let it run may go on.
+    for (const int ender : {2, tk::MaxPassDepth - 1, tk::MaxPassDepth, tk::MaxPassDepth + 3}) {
+        Driver d;
+        std::vector<int> wentOn;
+        gui([&] {
+            tk::form<Prova>().show();
+            for (int k = 0; k < tk::MaxPassDepth + 6; ++k)
+                QTimer::singleShot(0, QCoreApplication::instance(), [&, k] {
+                    tk::dispatch(tk::EventKind::Input, [&, k] {
+                        if (k == ender) tk::endProgram();
+                        tk::doEvents();
+                        if (tk::programEnded()) wentOn.push_back(k);
+                    });
+                });
+        });
+        d.advance(0.1);
+        EXPECT_TRUE(d.ended()) << "ended by click " << ender;
+        EXPECT_EQ(wentOn, std::vector<int>{}) << "ended by click " << ender;
     }
 }
 

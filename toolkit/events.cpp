@@ -27,10 +27,9 @@ std::vector<Gate> g_gates;
 bool g_ended = false;
 
 // Handlers run inside one another's event passes (a click's handler lets the next
-// queued click run, whose handler lets the next run...). Past this depth they wait
+// queued click run, whose handler lets the next run...). Past MaxPassDepth they wait
 // in order until the passes unwind, so how many clicks queue up, on however slow a
 // machine, never decides how deep the stack grows.
-constexpr int MaxPassDepth = 8;
 int g_passDepth = 0;
 Queue g_deferred;
 bool g_draining = false;
@@ -94,10 +93,12 @@ struct Pass {
     Pass() { ++g_passDepth; }
     ~Pass()
     {
+        // Still inside this pass: what runs here is as deep as the pass itself.
+        if (!g_deferred.empty() && !g_draining) {
+            if (std::uncaught_exceptions() == 0) drainDeferred();
+            else scheduleDrain();
+        }
         --g_passDepth;
-        if (g_deferred.empty() || g_draining) return;
-        if (std::uncaught_exceptions() == 0) drainDeferred();
-        else scheduleDrain();
     }
     Pass(const Pass &) = delete;
     Pass &operator=(const Pass &) = delete;
@@ -181,10 +182,12 @@ void endProgram()
 
 void doEvents()
 {
-    Pass pass;
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (services().virtualTime()) fireDueTimers();
+    {
+        Pass pass;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (services().virtualTime()) fireDueTimers();
+    } // the handlers that waited for this pass to unwind run here, and may end the program
     checkEnded();
 }
 

@@ -15,6 +15,10 @@ enum class During {
 
 enum class EventKind { Input, Tick, Window };
 
+// How deep handlers nest inside one another's event passes (doEvents, waits): a
+// handler dispatched deeper waits, in order, until the passes unwind.
+inline constexpr int MaxPassDepth = 8;
+
 // Runs a handler now, after the current wait, or never, as the waits in force say.
 void dispatch(EventKind kind, std::function<void()> handler);
 
