@@ -238,3 +238,22 @@ TEST(MeasuresLayout, OperationNamesAndTheirChartWithTheLongestScores)
             EXPECT_EQ(guasti(), "");
         }
 }
+
+TEST(MeasuresLayout, TenfoldEqualsSignStandsClearOfTheAnswerBox)
+{
+    std::vector<QSize> schermi(std::begin(testkit::LayoutScreens), std::end(testkit::LayoutScreens));
+    schermi.insert(schermi.end(), {{1280, 960}, {1366, 768}});
+    for (const QSize &schermo : schermi) {
+        SCOPED_TRACE(nomeSchermo(schermo).toStdString());
+        Driver d("tenfolddrill", su(schermo, 1000));
+        d.click("Option1", 1);
+        d.click("Via");
+        const int spazio = gui([] {
+            const QRect uguale = inchiostro("Label6");
+            const QWidget *casella = Driver::lookup("Text3", -1)->widget();
+            return casella->mapTo(casella->window(), QPoint(0, 0)).x() - uguale.right() - 1;
+        });
+        EXPECT_GE(spazio, 2);
+        EXPECT_EQ(guasti(), "");
+    }
+}
