@@ -274,9 +274,34 @@ TEST(Waits, QueuedClicksThatLetTheNextRunNestOnlySoDeepAndKeepTheirOrder)
         EXPECT_EQ(started, inOrder) << clicks << " clicks";
         EXPECT_TRUE(modalClosed) << clicks << " clicks";
         EXPECT_EQ(depth, 0);
-        // Below the limit they nest as before; past it, exactly as deep as it allows.
-        EXPECT_EQ(deepest, std::min(clicks, tk::MaxPassDepth)) << clicks << " clicks";
+        // Below the limit they nest as before; past it, the first click's handler
+        // holds the others inside exactly as many passes as the limit allows.
+        EXPECT_EQ(deepest, std::min(clicks, tk::MaxPassDepth + 1)) << clicks << " clicks";
     }
+}
+
+TEST(Waits, AHandlerAtTheNestingLimitStillSeesTheClickItWaitsFor)
+{
+    // The handler at the limit lets events run until the next queued click has run.
+    constexpr int atLimit = tk::MaxPassDepth - 1;
+    Driver d;
+    bool seen = false;
+    int passes = 0;
+    gui([&] {
+        tk::form<Prova>().show();
+        for (int k = 0; k <= atLimit + 1; ++k)
+            QTimer::singleShot(0, QCoreApplication::instance(), [&, k] {
+                tk::dispatch(tk::EventKind::Input, [&, k] {
+                    if (k == atLimit + 1) seen = true;
+                    if (k == atLimit)
+                        while (!seen && ++passes < 100) tk::doEvents();
+                    else tk::doEvents();
+                });
+            });
+    });
+    d.advance(0.1);
+    EXPECT_TRUE(seen);
+    EXPECT_LT(passes, 100);
 }
 
 TEST(Waits, NoHandlerGoesOnOnceAQueuedClickHasEndedTheProgram)

@@ -93,12 +93,10 @@ struct Pass {
     Pass() { ++g_passDepth; }
     ~Pass()
     {
-        // Still inside this pass: what runs here is as deep as the pass itself.
-        if (!g_deferred.empty() && !g_draining) {
-            if (std::uncaught_exceptions() == 0) drainDeferred();
-            else scheduleDrain();
-        }
         --g_passDepth;
+        if (g_deferred.empty() || g_draining) return;
+        if (std::uncaught_exceptions() == 0) drainDeferred();
+        else scheduleDrain();
     }
     Pass(const Pass &) = delete;
     Pass &operator=(const Pass &) = delete;

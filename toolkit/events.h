@@ -15,8 +15,8 @@ enum class During {
 
 enum class EventKind { Input, Tick, Window };
 
-// How deep handlers nest inside one another's event passes (doEvents, waits): a
-// handler dispatched deeper waits, in order, until the passes unwind.
+// Handlers run inside at most this many nested event passes (doEvents, waits); one
+// dispatched deeper waits, in order, and runs as the passes unwind.
 inline constexpr int MaxPassDepth = 8;
 
 // Runs a handler now, after the current wait, or never, as the waits in force say.
