@@ -86,10 +86,10 @@ inline std::vector<std::pair<QString, const char *>> writeCopies(const QString &
     return out;
 }
 
-// A short mono 8-bit sound at another rate, so that the output has to change format.
-inline QByteArray otherFormatWave()
+// A mono WAV file of the given samples (8-bit: 0..255, 16-bit: signed).
+inline QByteArray monoWave(int rate, int bits, const std::vector<int> &samples)
 {
-    const int rate = 11025, n = rate / 5;
+    const int bytes = bits / 8, n = int(samples.size()) * bytes;
     QByteArray b(44 + n, '\0');
     auto put32 = [&b](int at, quint32 v) { qToLittleEndian<quint32>(v, b.data() + at); };
     auto put16 = [&b](int at, quint16 v) { qToLittleEndian<quint16>(v, b.data() + at); };
@@ -100,13 +100,33 @@ inline QByteArray otherFormatWave()
     put16(20, 1);
     put16(22, 1);
     put32(24, rate);
-    put32(28, rate);
-    put16(32, 1);
-    put16(34, 8);
+    put32(28, rate * bytes);
+    put16(32, bytes);
+    put16(34, bits);
     b.replace(36, 4, "data");
     put32(40, quint32(n));
-    for (int i = 0; i < n; ++i) b[44 + i] = char(128 + 60 * std::sin(i * 2 * M_PI * 440 / rate));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (bytes == 1) b[44 + int(i)] = char(samples[i]);
+        else put16(44 + 2 * int(i), quint16(qint16(samples[i])));
+    }
     return b;
+}
+
+// A short mono 8-bit sound at another rate, so that the output has to change format.
+inline QByteArray otherFormatWave()
+{
+    const int rate = 11025;
+    std::vector<int> s(rate / 5);
+    for (size_t i = 0; i < s.size(); ++i) s[i] = int(128 + 60 * std::sin(double(i) * 2 * M_PI * 440 / rate));
+    return monoWave(rate, 8, s);
+}
+
+// A steady 16-bit tone at half of full scale.
+inline QByteArray toneWave(int rate, double seconds, double hz)
+{
+    std::vector<int> s(size_t(seconds * rate));
+    for (size_t i = 0; i < s.size(); ++i) s[i] = int(16000 * std::sin(double(i) * 2 * M_PI * hz / rate));
+    return monoWave(rate, 16, s);
 }
 
 } // namespace damaged

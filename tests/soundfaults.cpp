@@ -1,12 +1,18 @@
 // Plays real sounds on a sound server of its own (a PulseAudio null sink) and
 // makes that server misbehave at chosen moments, as a classroom PC's may:
-//   soundfaults unplugged|killed|ended|stalled SOUND
+//   soundfaults unplugged|killed|ended|stalled|cutoff|clicksinstall|pollsfail SOUND
 // unplugged  the output is removed while a sound plays and while the stream is idle
 // killed     the server kills our stream while it plays and while it is idle
 // ended      the server ends during a sound, at the pause after it, while idle and
 //            while a stream opens, and stays away for 10 s once
 // stalled    the server stops answering during a sound and while idle, then goes on
 //            again or is ended as it stands still
+// cutoff     listening to the output: a short sound cuts a long one near its end, when
+//            the server already holds all that is left of it
+// clicksinstall
+//            listening to the output: clicks go on while the server stands still; it is
+//            noticed in time, and the server plays none of them when it goes on
+// pollsfail  the output's waits on the system fail
 // Each time the program must go on, keep taking clicks, cost no processor time while
 // it waits, and play again within a few seconds of the server or output coming back.
 // Exits 77 (skipped) where pulseaudio is not installed.
@@ -14,6 +20,7 @@
 #include "toolkit/program.h"
 #include "toolkit/services.h"
 #include "toolkit/sound.h"
+#include "toolkit/soundout.h"
 #include "toolkit/wave.h"
 
 #include "damaged_waves.h"
@@ -27,6 +34,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstring>
+#include <optional>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
@@ -137,6 +147,86 @@ private:
     QProcess *m_process = nullptr;
 };
 
+// What the server really plays, read from its output's monitor.
+class Recorder {
+public:
+    static constexpr int Rate = 44100;
+
+    bool start()
+    {
+        m_process.start("parec", {"--device=silenzio.monitor", "--raw", "--format=s16le", "--rate=" + QString::number(Rate),
+                                  "--channels=1", "--latency-msec=10"});
+        if (!m_process.waitForStarted(10000)) return false;
+        pause(0.5); // the recording stream is up before anything is played
+        return m_process.state() == QProcess::Running;
+    }
+
+    std::vector<qint16> stop()
+    {
+        pause(0.3); // what the monitor still holds reaches us
+        ::kill(pid_t(m_process.processId()), SIGINT);
+        if (!finished(m_process, 10)) m_process.kill();
+        m_process.waitForFinished();
+        const QByteArray raw = m_process.readAllStandardOutput();
+        std::vector<qint16> samples(size_t(raw.size() / 2));
+        std::memcpy(samples.data(), raw.constData(), samples.size() * 2);
+        return samples;
+    }
+
+private:
+    QProcess m_process;
+};
+
+// Where each of two tones is heard in a recording: one flag for every millisecond,
+// from a 5 ms window that starts there.
+struct Heard {
+    static constexpr int Window = Recorder::Rate / 200, Hop = Recorder::Rate / 1000;
+    std::vector<bool> low, high;
+
+    Heard(const std::vector<qint16> &x, double lowHz, double highHz)
+    {
+        for (size_t at = 0; at + Window <= x.size(); at += Hop) {
+            low.push_back(level(x, at, lowHz) > 0.05);
+            high.push_back(level(x, at, highHz) > 0.05);
+        }
+    }
+
+    // The amplitude of one frequency in a window, 1 at full scale (Goertzel, Hann window).
+    static double level(const std::vector<qint16> &x, size_t at, double hz)
+    {
+        const double w = 2 * M_PI * hz / Recorder::Rate, c = 2 * std::cos(w);
+        double s1 = 0, s2 = 0;
+        for (int i = 0; i < Window; ++i) {
+            const double hann = 0.5 - 0.5 * std::cos(2 * M_PI * i / (Window - 1));
+            const double s0 = hann * x[at + size_t(i)] / 32768.0 + c * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
+        return 4 * std::sqrt(std::max(0.0, power)) / Window; // the Hann window halves the amplitude
+    }
+
+    // The milliseconds where runs of a tone start, runs less than `gap` apart taken as one.
+    static std::vector<int> starts(const std::vector<bool> &tone, int gap)
+    {
+        std::vector<int> out;
+        int last = -gap - 1;
+        for (int i = 0; i < int(tone.size()); ++i) {
+            if (!tone[size_t(i)]) continue;
+            if (i - last > gap) out.push_back(i);
+            last = i;
+        }
+        return out;
+    }
+
+    static int count(const std::vector<bool> &tone, int from, int to)
+    {
+        int n = 0;
+        for (int i = std::max(0, from); i < std::min(to, int(tone.size())); ++i) n += tone[size_t(i)];
+        return n;
+    }
+};
+
 struct Probe {
     QString sound, other;
     Server &server;
@@ -164,8 +254,9 @@ struct Probe {
         }
     }
 
-    // The server really takes our sound again within a few seconds.
-    bool playsAgain(const char *after)
+    // The server really takes our sound again within a few seconds: how long it took,
+    // or nothing.
+    std::optional<double> playsAgain(const char *after)
     {
         const long long before = taken();
         QElapsedTimer t;
@@ -175,13 +266,16 @@ struct Probe {
             pause(0.3);
             if (taken() > before) {
                 std::printf("%s: plays again after %.1f s\n", after, since(t));
-                return true;
+                return since(t);
             }
         }
         fault(after, since(t));
         std::printf("  ...no sound reached the server after: %s\n", after);
-        return false;
+        return std::nullopt;
     }
+
+    // Until the sounds of the checks before have played out.
+    void quiet() { pause(std::max(0.0, tk::waveLength(sound)) + 0.3); }
 
     void idleCostsNothing(const char *when)
     {
@@ -313,12 +407,107 @@ void stalled(Probe &p)
     p.idleCostsNothing("after the stalls");
 }
 
+// A 1 s tone cut shortly before its end by a 20 ms tone: at that moment the server
+// already holds all that is left of the long one, and none of it may follow.
+void cutoff(Probe &p, const QString &dir)
+{
+    const QString longTone = dir + "/lungo.wav", shortTone = dir + "/breve.wav";
+    damaged::writeFile(longTone, damaged::toneWave(Recorder::Rate, 1.0, 600));
+    damaged::writeFile(shortTone, damaged::toneWave(Recorder::Rate, 0.02, 2000));
+    const double before[] = {0.04, 0.06, 0.04, 0.06, 0.04, 0.06};
+    p.quiet();
+    Recorder rec;
+    if (!rec.start()) return fault("the output's monitor could not be recorded", 0);
+    for (double left : before) {
+        QElapsedTimer t;
+        t.start();
+        p.click(longTone);
+        while (since(t) < 1.0 - left) pause(0.001);
+        p.click(shortTone);
+        pause(1.0);
+    }
+    const Heard heard(rec.stop(), 600, 2000);
+    const std::vector<int> cuts = Heard::starts(heard.high, 200);
+    if (cuts.size() != std::size(before)) return fault("short tones heard (of 6)", double(cuts.size()));
+    for (size_t k = 0; k < cuts.size(); ++k) {
+        // Every window that starts once the short tone has begun lies wholly after its start.
+        const int start = cuts[k] + Heard::Window / Heard::Hop;
+        const int tail = Heard::count(heard.low, start, cuts[k] + 500);
+        const int longHeard = Heard::count(heard.low, cuts[k] - 900, cuts[k]);
+        std::printf("cut %.0f ms before its end: %d ms of the long tone before the short one, %d ms after it began\n",
+                    before[k] * 1000, longHeard, tail);
+        if (longHeard < 500) fault("the long tone was not heard before the cut (ms)", longHeard);
+        // Else the cut came after the long tone had ended, and proves nothing.
+        if (Heard::count(heard.low, cuts[k] - 10, cuts[k]) == 0) fault("the long tone had ended before the cut", 0);
+        if (tail > 0) fault("the long tone went on after the short one began (ms)", tail);
+    }
+}
+
+// Short clicks every 0.2 s while the server stands still, for less and for more than
+// the time it is given to answer; then it goes on and nothing is clicked for a while.
+void clicksInStall(Probe &p, const QString &dir)
+{
+    const QString longTone = dir + "/lungo.wav", click = dir + "/clic.wav";
+    damaged::writeFile(longTone, damaged::toneWave(Recorder::Rate, 1.0, 600));
+    damaged::writeFile(click, damaged::toneWave(Recorder::Rate, 0.05, 2000));
+    for (const double stall : {1.5, 6.0}) {
+        p.quiet();
+        Recorder rec;
+        if (!rec.start()) return fault("the output's monitor could not be recorded", 0);
+        p.click(longTone);
+        pause(0.1);
+        p.server.signal(SIGSTOP);
+        QElapsedTimer t;
+        t.start();
+        std::optional<double> noticed;
+        while (since(t) < stall) {
+            p.click(click);
+            pause(0.2);
+            if (!noticed && !tk::services().soundProgress().connected) noticed = since(t);
+        }
+        p.server.signal(SIGCONT);
+        pause(1.5);
+        const Heard heard(rec.stop(), 600, 2000);
+        const int clicks = Heard::count(heard.high, 0, int(heard.high.size()));
+        std::printf("server still for %.1f s: lost after %.2f s, %d ms of clicks heard when it went on\n", stall,
+                    noticed.value_or(-1), clicks);
+        if (clicks > 0) fault("clicks made while the server stood still were played when it went on (ms)", clicks);
+        if (stall > 4.0 && (!noticed || *noticed > 4.0)) fault("a server standing still went unnoticed (s)", noticed.value_or(stall));
+        const std::optional<double> again =
+            p.playsAgain(stall > 4.0 ? "clicks while the server stood still for long" : "clicks while the server stood still");
+        // On a connection that held, the first click after the server went on plays.
+        if (stall < 3.0 && again && *again > 0.5) fault("the first sound after the server went on was not played (s)", *again);
+    }
+    p.idleCostsNothing("after the clicks");
+}
+
+// The output thread's waits fail, once, a few times and for a while: it starts again,
+// resting meanwhile, and plays the next sound.
+void pollsFail(Probe &p)
+{
+    p.click(p.sound);
+    pause(0.2);
+    tk::SoundOutput::setFailingPolls(1);
+    p.clicksFor(1.0);
+    p.playsAgain("one wait on the system failed");
+    tk::SoundOutput::setFailingPolls(20);
+    p.clicksFor(3.0);
+    p.playsAgain("waits on the system failed, one after another");
+    tk::SoundOutput::setFailingPolls(1'000'000);
+    p.clicksFor(1.0);
+    p.idleCostsNothing("while every wait on the system fails");
+    tk::SoundOutput::setFailingPolls(0);
+    p.playsAgain("waits on the system failed for a while");
+    p.idleCostsNothing("after the failed waits");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     return runProbe(argc, argv, [](const QStringList &args) {
-        if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty()) {
+        if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty()
+            || QStandardPaths::findExecutable("parec").isEmpty()) {
             std::printf("SKIPPED: pulseaudio is not installed\n");
             return 77;
         }
@@ -350,6 +539,9 @@ int main(int argc, char **argv)
         else if (scenario == "killed") killed(p);
         else if (scenario == "ended") ended(p);
         else if (scenario == "stalled") stalled(p);
+        else if (scenario == "cutoff") cutoff(p, dir.path());
+        else if (scenario == "clicksinstall") clicksInStall(p, dir.path());
+        else if (scenario == "pollsfail") pollsFail(p);
         else fault("no such scenario", 0);
         std::printf("longest click %.3f s, longest gap between ticks %.3f s\n", p.longestClick, longestGap);
         // Busy moments of the probe itself stay well below this; a click that waits

@@ -28,6 +28,9 @@ public:
         long long bytesTaken = 0; // bytes of sound the server asked for as it played
     };
     Progress progress() const;
+    // For checks of a real run: the output's next `count` waits on the system fail,
+    // as they may on a system short of memory (0: none fails).
+    static void setFailingPolls(int count);
 
     struct Impl;
 

@@ -23,6 +23,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <pthread.h>
 #include <string>
 #include <thread>
@@ -44,7 +45,11 @@ constexpr size_t MaxStreams = 4;
 constexpr auto AnswerWithin = 3s;
 // After a failure the output is tried again, when a sound is next asked for, this seldom.
 constexpr auto RetryAfter = 1s;
-// A sound asked for while its output was still opening is dropped once this old.
+// A sound is written only once the server has answered what we asked before it (its
+// connection, its stream, the flush that cuts the sound before): then what the server
+// holds is known, and a server that stops answering is not sent sounds it would play
+// cut and out of order when it goes on. A sound kept waiting this long is dropped, so
+// it is heard whole and at most this late, or not at all.
 constexpr auto StaleAfter = 500ms;
 // Streams left silent this long after their sound are paused, so that a program
 // waiting for its pupil costs no processor time here or on the server.
@@ -136,12 +141,17 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         Clock::time_point since;  // when it was asked for
         bool started = false;      // it has been ready and played
         bool corked = false;
-        std::shared_ptr<const Wave> wave; // the sound it plays or is to play
-        Clock::time_point askedAt;
+        bool flushed = true; // nothing written to it since its last flush
+        std::shared_ptr<const Wave> wave; // the sound being written to it
         qsizetype pos = 0;
+        std::shared_ptr<const Wave> next; // the sound to start once the server allows
+        Clock::time_point askedAt;
+        pa_operation *op = nullptr; // the newest request on it the server must answer
+        Clock::time_point opAt;     // when the oldest one still unanswered was sent
     };
 
     pa_mainloop *loop = nullptr;
+    pa_io_event *wakeEvent = nullptr;
     pa_context *context = nullptr;
     Clock::time_point contextSince;
     bool contextReady = false;
@@ -149,8 +159,6 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     std::vector<Stream> streams; // most recently used last
     Request waiting;              // a sound asked for while the connection opens
     std::optional<Clock::time_point> pauseAt;
-    pa_operation *lastOp = nullptr; // the newest request the server must answer
-    Clock::time_point lastOpAt;
 
     void run()
     {
@@ -161,10 +169,35 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         for (int sig : {SIGCHLD, SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM})
             sigaddset(&mask, sig);
         pthread_sigmask(SIG_BLOCK, &mask, nullptr);
+        // Whatever fails here, the output starts afresh: it must not fall silent for
+        // good while the program runs.
+        while (!quitting()) {
+            if (openLoop()) {
+                try {
+                    serve();
+                } catch (const std::exception &) {
+                    // Out of memory, most likely: let go of everything and start again.
+                }
+                dropContext(false);
+            }
+            closeLoop();
+            if (!quitting()) restAfterFailure();
+        }
+    }
+
+    bool quitting()
+    {
+        std::lock_guard lock(mailboxLock);
+        return quit;
+    }
+
+    bool openLoop()
+    {
         loop = pa_mainloop_new();
-        if (!loop) return;
+        if (!loop) return false;
+        pa_mainloop_set_poll_func(loop, &Impl::pollFor, this);
         pa_mainloop_api *api = pa_mainloop_get_api(loop);
-        pa_io_event *wakeEvent = api->io_new(
+        wakeEvent = api->io_new(
             api, wakeRead, PA_IO_EVENT_INPUT,
             [](pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *) {
                 char buf[64];
@@ -172,32 +205,69 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
                 }
             },
             nullptr);
+        return wakeEvent != nullptr;
+    }
+
+    void closeLoop()
+    {
+        if (!loop) return;
+        if (wakeEvent) pa_mainloop_get_api(loop)->io_free(wakeEvent);
+        wakeEvent = nullptr;
+        pa_mainloop_free(loop);
+        loop = nullptr;
+    }
+
+    // Serves requests until the program quits or the loop fails.
+    void serve()
+    {
         for (;;) {
             std::optional<Request> request;
             {
                 std::lock_guard lock(mailboxLock);
-                if (quit) break;
+                if (quit) return;
                 request.swap(mailbox);
             }
             if (request) take(*request);
             lookAfter();
             if (pa_mainloop_prepare(loop, timeoutUs()) < 0 || pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0)
-                break;
+                return;
         }
-        dropContext(false);
-        if (wakeEvent) api->io_free(wakeEvent);
-        pa_mainloop_free(loop);
-        loop = nullptr;
     }
+
+    // Between a failure and the next try: asleep, but woken to quit at once.
+    void restAfterFailure()
+    {
+        pollfd fd{wakeRead, POLLIN, 0};
+        const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(RetryAfter).count());
+        if (::poll(&fd, 1, ms) < 0) std::this_thread::sleep_for(RetryAfter);
+        char buf[64];
+        while (::read(wakeRead, buf, sizeof buf) > 0) {
+        }
+    }
+
+    static int pollFor(pollfd *fds, unsigned long n, int timeoutMs, void *)
+    {
+        for (int left = failingPolls.load(); left > 0;) {
+            if (failingPolls.compare_exchange_weak(left, left - 1)) {
+                errno = ENOMEM;
+                return -1;
+            }
+        }
+        return ::poll(fds, nfds_t(n), timeoutMs);
+    }
+    static inline std::atomic<int> failingPolls{0};
 
     int timeoutUs() const
     {
         std::optional<Clock::time_point> next = pauseAt;
         auto sooner = [&next](Clock::time_point t) { if (!next || t < *next) next = t; };
         if (context && !contextReady) sooner(contextSince + AnswerWithin);
-        if (lastOp) sooner(lastOpAt + AnswerWithin);
         for (const Stream &s : streams) {
             if (!s.started) sooner(s.since + AnswerWithin);
+            if (answering(s)) {
+                sooner(s.opAt + AnswerWithin);
+                if (s.next) sooner(s.opAt + StaleAfter);
+            }
         }
         if (!next) return -1; // nothing to do until the program asks: sleep
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(*next - Clock::now()).count();
@@ -208,13 +278,32 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     {
         // Whatever plays is cut off, on every stream.
         waiting = {};
-        for (Stream &s : streams) {
-            if (s.wave && s.started) flush(s);
-            s.wave.reset();
-        }
-        if (!r.wave) return;
+        for (Stream &s : streams) cut(s);
+        if (!r.wave || stalling(r.at)) return;
         if (!connect()) return;
         waiting = r;
+    }
+
+    // The server has left a request of ours unanswered for longer than a sound may
+    // wait: one asked for now would be heard late, if ever, so it is not asked of it.
+    bool stalling(Clock::time_point now) const
+    {
+        if (context && !contextReady && now - contextSince > StaleAfter) return true;
+        return std::any_of(streams.begin(), streams.end(), [now](const Stream &s) {
+            return (!s.started && now - s.since > StaleAfter) || (answering(s) && now - s.opAt > StaleAfter);
+        });
+    }
+
+    // Nothing more of the stream's sound is written, and what the server still holds
+    // of it is dropped (a paused stream too: a server that stalled may have paused it
+    // before playing all it held): a new sound never lets the tail of the old one be heard.
+    void cut(Stream &s)
+    {
+        s.wave.reset();
+        s.next.reset();
+        if (!s.started) return;
+        flush(s);
+        if (!s.corked) pauseNoSoonerThan(Clock::now() + Buffer + PauseAfter);
     }
 
     bool connect()
@@ -236,7 +325,6 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     {
         for (Stream &s : streams) dropStream(s);
         streams.clear();
-        forgetOp();
         if (context) {
             pa_context_disconnect(context);
             pa_context_unref(context);
@@ -251,41 +339,45 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
 
     static void dropStream(Stream &s)
     {
+        forgetOp(s);
         if (!s.s) return;
         if (PA_STREAM_IS_GOOD(pa_stream_get_state(s.s))) pa_stream_disconnect(s.s);
         pa_stream_unref(s.s);
         s.s = nullptr;
     }
 
-    void forgetOp()
+    static bool answering(const Stream &s) { return s.op && pa_operation_get_state(s.op) == PA_OPERATION_RUNNING; }
+
+    static void forgetOp(Stream &s)
     {
-        if (lastOp) pa_operation_unref(lastOp);
-        lastOp = nullptr;
+        if (s.op) pa_operation_unref(s.op);
+        s.op = nullptr;
     }
 
-    // Keeps the newest request of ours whose answer shows that the server still listens.
-    void sent(pa_operation *op)
+    // The server answers a stream's requests in order, so the newest one tells when
+    // it has done them all.
+    static void sent(Stream &s, pa_operation *op)
     {
         if (!op) return;
-        if (lastOp && pa_operation_get_state(lastOp) != PA_OPERATION_RUNNING) forgetOp();
-        if (lastOp) {
-            pa_operation_unref(op); // the older one, still unanswered, tells already
-            return;
-        }
-        lastOp = op;
-        lastOpAt = Clock::now();
+        if (!answering(s)) s.opAt = Clock::now();
+        forgetOp(s);
+        s.op = op;
     }
 
-    void flush(Stream &s)
+    static void flush(Stream &s)
     {
-        if (pa_stream_get_state(s.s) == PA_STREAM_READY) sent(pa_stream_flush(s.s, nullptr, nullptr));
+        if (s.flushed || pa_stream_get_state(s.s) != PA_STREAM_READY) return;
+        if (pa_operation *op = pa_stream_flush(s.s, nullptr, nullptr)) {
+            s.flushed = true;
+            sent(s, op);
+        }
     }
 
-    void setCorked(Stream &s, bool cork)
+    static void setCorked(Stream &s, bool cork)
     {
         if (s.corked == cork || pa_stream_get_state(s.s) != PA_STREAM_READY) return;
         s.corked = cork;
-        sent(pa_stream_cork(s.s, cork ? 1 : 0, nullptr, nullptr));
+        sent(s, pa_stream_cork(s.s, cork ? 1 : 0, nullptr, nullptr));
     }
 
     Stream *streamFor(const pa_sample_spec &format)
@@ -327,7 +419,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     }
 
     // Writes as much of the stream's sound as the server has room for; the first
-    // part goes where the server reads next, ahead of whatever it still held.
+    // part goes where the server reads next.
     void feed(Stream &s, bool first)
     {
         if (!s.wave) return;
@@ -341,6 +433,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             if (pa_stream_write(s.s, frames.constData() + s.pos, n, nullptr, 0, first ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE) < 0)
                 return;
             s.pos += qsizetype(n);
+            s.flushed = false;
             if (!first) bytesTaken += (long long)n;
         }
         if (s.pos >= frames.size()) {
@@ -355,13 +448,27 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         if (!pauseAt || *pauseAt < t) pauseAt = t;
     }
 
-    void start(Stream &s)
+    // The stream's next sound, once the server has answered what came before it.
+    void startNext(Stream &s, Clock::time_point now)
     {
-        const double seconds = s.wave ? s.wave->seconds() : 0.0;
-        setCorked(s, false);
+        if (!s.next) return;
+        // A paused stream holds nothing to cut; it plays once the server has resumed it.
+        if (s.corked) setCorked(s, false);
+        if (answering(s)) {
+            // The server is slow to answer: the sound would come late and out of
+            // step with the pupil's click. Dropped; the next click tries again.
+            if (now - s.opAt > StaleAfter) {
+                s.next.reset();
+                pauseNoSoonerThan(now + PauseAfter);
+            }
+            return;
+        }
+        forgetOp(s);
+        s.wave = std::exchange(s.next, nullptr);
+        const double seconds = s.wave->seconds();
         s.pos = 0;
         feed(s, true); // the rest follows as the server asks for it
-        pauseAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)) + PauseAfter;
+        pauseAt = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)) + PauseAfter;
     }
 
     void lookAfter()
@@ -380,27 +487,23 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
                 contextFailedAt.reset();
             }
         }
-        if (lastOp) {
-            if (pa_operation_get_state(lastOp) != PA_OPERATION_RUNNING) forgetOp();
-            else if (now - lastOpAt > AnswerWithin) dropContext(true); // the server has stopped answering
-        }
         if (!contextReady) return;
 
         if (waiting.wave) {
             const Request r = std::exchange(waiting, {});
             const std::optional<pa_sample_spec> format = formatOf(*r.wave);
             if (Stream *s = format ? streamFor(*format) : nullptr) {
-                s->wave = r.wave;
+                s->next = r.wave;
                 s->askedAt = r.at;
-                if (s->started) start(*s);
             }
         }
         for (auto it = streams.begin(); it != streams.end();) {
             Stream &s = *it;
             const pa_stream_state_t state = pa_stream_get_state(s.s);
-            if (state != PA_STREAM_READY && PA_STREAM_IS_GOOD(state) && now - s.since > AnswerWithin) {
-                // A stream the server does not open in time: the server has stopped
-                // answering, and a stream still opening cannot be let go on its own.
+            if ((state != PA_STREAM_READY && PA_STREAM_IS_GOOD(state) && now - s.since > AnswerWithin)
+                || (answering(s) && now - s.opAt > AnswerWithin)) {
+                // The server has stopped answering. A stream still opening cannot be
+                // let go on its own, and requests keep coming: the whole connection goes.
                 dropContext(true);
                 return;
             }
@@ -414,11 +517,10 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             if (state == PA_STREAM_READY) {
                 if (!s.started) {
                     s.started = true;
-                    if (s.wave && now - s.askedAt <= StaleAfter) start(s);
-                    else s.wave.reset();
-                } else {
-                    feed(s, false);
+                    if (s.next && now - s.askedAt > StaleAfter) s.next.reset();
                 }
+                feed(s, false);
+                startNext(s, now);
             }
             ++it;
         }
@@ -426,7 +528,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             pauseAt.reset();
             // A stream whose sound the server has not taken whole yet pauses after it.
             for (Stream &s : streams)
-                if (s.wave) pauseNoSoonerThan(now + PauseAfter);
+                if (s.wave || s.next) pauseNoSoonerThan(now + PauseAfter);
                 else setCorked(s, true);
         }
     }
@@ -451,6 +553,8 @@ SoundOutput::~SoundOutput()
     if (d->finished.wait_for(2s) == std::future_status::ready) d->thread.join();
     else d->thread.detach();
 }
+
+void SoundOutput::setFailingPolls(int count) { Impl::failingPolls = std::max(0, count); }
 
 void SoundOutput::play(const Wave &wave) { d->post(Request{std::make_shared<const Wave>(wave), Clock::now()}); }
 

@@ -198,6 +198,8 @@ void SoundOutput::play(const Wave &wave)
     d->pauseLater(wave.seconds());
 }
 
+void SoundOutput::setFailingPolls(int) {}
+
 SoundOutput::Progress SoundOutput::progress() const
 {
     Progress p;
