@@ -444,13 +444,23 @@ void cutoff(Probe &p, const QString &dir)
 }
 
 // Short clicks every 0.2 s while the server stands still, for less and for more than
-// the time it is given to answer; then it goes on and nothing is clicked for a while.
+// the time it is given to answer, and a click in a second stall that follows a short
+// one closely; then the server goes on and nothing is clicked for a while.
 void clicksInStall(Probe &p, const QString &dir)
 {
     const QString longTone = dir + "/lungo.wav", click = dir + "/clic.wav";
     damaged::writeFile(longTone, damaged::toneWave(Recorder::Rate, 1.0, 600));
     damaged::writeFile(click, damaged::toneWave(Recorder::Rate, 0.05, 2000));
-    for (const double stall : {1.5, 6.0}) {
+    const struct {
+        const char *name;
+        double stall;
+        double secondAfter, second; // a second stall, with one click in it
+    } cases[] = {
+        {"server still for 1.5 s", 1.5, 0, 0},
+        {"server still for 6 s", 6.0, 0, 0},
+        {"server still for 1.2 s, and again 0.3 s later", 1.2, 0.3, 1.5},
+    };
+    for (const auto &c : cases) {
         p.quiet();
         Recorder rec;
         if (!rec.start()) return fault("the output's monitor could not be recorded", 0);
@@ -460,23 +470,29 @@ void clicksInStall(Probe &p, const QString &dir)
         QElapsedTimer t;
         t.start();
         std::optional<double> noticed;
-        while (since(t) < stall) {
+        while (since(t) < c.stall) {
             p.click(click);
             pause(0.2);
             if (!noticed && !tk::services().soundProgress().connected) noticed = since(t);
         }
         p.server.signal(SIGCONT);
+        if (c.second > 0) {
+            pause(c.secondAfter);
+            p.server.signal(SIGSTOP);
+            p.click(click);
+            pause(c.second);
+            p.server.signal(SIGCONT);
+        }
         pause(1.5);
         const Heard heard(rec.stop(), 600, 2000);
         const int clicks = Heard::count(heard.high, 0, int(heard.high.size()));
-        std::printf("server still for %.1f s: lost after %.2f s, %d ms of clicks heard when it went on\n", stall,
-                    noticed.value_or(-1), clicks);
+        std::printf("%s: lost after %.2f s, %d ms of clicks heard when it went on\n", c.name, noticed.value_or(-1), clicks);
         if (clicks > 0) fault("clicks made while the server stood still were played when it went on (ms)", clicks);
-        if (stall > 4.0 && (!noticed || *noticed > 4.0)) fault("a server standing still went unnoticed (s)", noticed.value_or(stall));
-        const std::optional<double> again =
-            p.playsAgain(stall > 4.0 ? "clicks while the server stood still for long" : "clicks while the server stood still");
+        const bool dropped = c.stall > 4.0;
+        if (dropped && (!noticed || *noticed > 4.0)) fault("a server standing still went unnoticed (s)", noticed.value_or(c.stall));
+        const std::optional<double> again = p.playsAgain(c.name);
         // On a connection that held, the first click after the server went on plays.
-        if (stall < 3.0 && again && *again > 0.5) fault("the first sound after the server went on was not played (s)", *again);
+        if (!dropped && again && *again > 0.5) fault("the first sound after the server went on was not played (s)", *again);
     }
     p.idleCostsNothing("after the clicks");
 }

@@ -16,7 +16,8 @@ enum class During {
 enum class EventKind { Input, Tick, Window };
 
 // Handlers run inside at most this many nested event passes (doEvents, waits); one
-// dispatched deeper waits, in order, and runs as the passes unwind.
+// dispatched deeper waits, in order, and runs as the passes unwind (where it cannot
+// itself wait for a later click: those run after it).
 inline constexpr int MaxPassDepth = 8;
 
 // Runs a handler now, after the current wait, or never, as the waits in force say.

@@ -266,7 +266,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             if (!s.started) sooner(s.since + AnswerWithin);
             if (answering(s)) {
                 sooner(s.opAt + AnswerWithin);
-                if (s.next) sooner(s.opAt + StaleAfter);
+                if (s.next) sooner(std::min(s.opAt, s.askedAt) + StaleAfter);
             }
         }
         if (!next) return -1; // nothing to do until the program asks: sleep
@@ -364,9 +364,13 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         s.op = op;
     }
 
+    // Also the answer every sound waits for: one to a request that reached the server
+    // after the sound was asked (this flush, or one still on its way), so that none is
+    // written to a server that has stopped answering.
     static void flush(Stream &s)
     {
-        if (s.flushed || pa_stream_get_state(s.s) != PA_STREAM_READY) return;
+        // One on its way with nothing written since does all that this one would.
+        if ((s.flushed && answering(s)) || pa_stream_get_state(s.s) != PA_STREAM_READY) return;
         if (pa_operation *op = pa_stream_flush(s.s, nullptr, nullptr)) {
             s.flushed = true;
             sent(s, op);
@@ -452,17 +456,18 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     void startNext(Stream &s, Clock::time_point now)
     {
         if (!s.next) return;
-        // A paused stream holds nothing to cut; it plays once the server has resumed it.
+        // A paused stream plays once the server has resumed it.
         if (s.corked) setCorked(s, false);
-        if (answering(s)) {
-            // The server is slow to answer: the sound would come late and out of
-            // step with the pupil's click. Dropped; the next click tries again.
-            if (now - s.opAt > StaleAfter) {
-                s.next.reset();
-                pauseNoSoonerThan(now + PauseAfter);
-            }
+        // The server is slow to answer: the sound would come late and out of step with
+        // the pupil's click. Or what it still holds could not be cut. Dropped; the next
+        // click tries again.
+        const bool late = answering(s) && now - std::min(s.opAt, s.askedAt) > StaleAfter;
+        if (late || (!answering(s) && !s.flushed)) {
+            s.next.reset();
+            pauseNoSoonerThan(now + PauseAfter);
             return;
         }
+        if (answering(s)) return;
         forgetOp(s);
         s.wave = std::exchange(s.next, nullptr);
         const double seconds = s.wave->seconds();
