@@ -199,12 +199,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         pa_mainloop_api *api = pa_mainloop_get_api(loop);
         wakeEvent = api->io_new(
             api, wakeRead, PA_IO_EVENT_INPUT,
-            [](pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *) {
-                char buf[64];
-                while (::read(fd, buf, sizeof buf) > 0) {
-                }
-            },
-            nullptr);
+            [](pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *) { drain(fd); }, nullptr);
         return wakeEvent != nullptr;
     }
 
@@ -240,8 +235,14 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         pollfd fd{wakeRead, POLLIN, 0};
         const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(RetryAfter).count());
         if (::poll(&fd, 1, ms) < 0) std::this_thread::sleep_for(RetryAfter);
+        drain(wakeRead);
+    }
+
+    // Empties the wake-up pipe: the requests themselves wait in the mailbox.
+    static void drain(int fd)
+    {
         char buf[64];
-        while (::read(wakeRead, buf, sizeof buf) > 0) {
+        while (::read(fd, buf, sizeof buf) > 0) {
         }
     }
 
@@ -456,17 +457,18 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     void startNext(Stream &s, Clock::time_point now)
     {
         if (!s.next) return;
-        // A paused stream plays once the server has resumed it.
-        if (s.corked) setCorked(s, false);
-        // The server is slow to answer: the sound would come late and out of step with
-        // the pupil's click. Or what it still holds could not be cut. Dropped; the next
-        // click tries again.
-        const bool late = answering(s) && now - std::min(s.opAt, s.askedAt) > StaleAfter;
-        if (late || (!answering(s) && !s.flushed)) {
+        // Kept waiting too long (since its click, or since an older request the server
+        // has not answered), the sound would come late and out of step with the pupil's
+        // click; where what the stream held could not be cut, it would come before the
+        // old sound's tail. Dropped; the next click tries again.
+        const Clock::time_point waitingSince = answering(s) ? std::min(s.opAt, s.askedAt) : s.askedAt;
+        if (now - waitingSince > StaleAfter || !s.flushed) {
             s.next.reset();
             pauseNoSoonerThan(now + PauseAfter);
             return;
         }
+        // A paused stream plays once the server has resumed it.
+        if (s.corked) setCorked(s, false);
         if (answering(s)) return;
         forgetOp(s);
         s.wave = std::exchange(s.next, nullptr);
@@ -520,10 +522,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
                 continue;
             }
             if (state == PA_STREAM_READY) {
-                if (!s.started) {
-                    s.started = true;
-                    if (s.next && now - s.askedAt > StaleAfter) s.next.reset();
-                }
+                s.started = true;
                 feed(s, false);
                 startNext(s, now);
             }
