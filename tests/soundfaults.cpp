@@ -1,6 +1,6 @@
 // Plays real sounds on a sound server of its own (a PulseAudio null sink) and
 // makes that server misbehave at chosen moments, as a classroom PC's may:
-//   soundfaults unplugged|killed|ended|stalled|cutoff|clicksinstall|pollsfail SOUND
+//   soundfaults unplugged|killed|ended|stalled|cutoff|clicksinstall|pollsfail|slowwake|frozen|backagain|latency SOUND
 // unplugged  the output is removed while a sound plays and while the stream is idle
 // killed     the server kills our stream while it plays and while it is idle
 // ended      the server ends during a sound, at the pause after it, while idle and
@@ -11,8 +11,16 @@
 //            the server already holds all that is left of it
 // clicksinstall
 //            listening to the output: clicks go on while the server stands still; it is
-//            noticed in time, and the server plays none of them when it goes on
+//            noticed in time, and the server plays at most the first of them when it goes on
 // pollsfail  the output's waits on the system fail
+// latency    how soon sounds are heard after their clicks: a measure, not a check
+// On a sink emptied at the pace of a sound card (a pipe sink and a reader of ours):
+// slowwake   the server is held from just before a sound on a paused stream, as it is
+//            while it wakes a sleeping output: the sound is heard whole after
+// frozen     the server stands still in the middle of a long sound: the rest of it is
+//            not played on when it goes on, and held long it is let go in time
+// backagain  a sound just after a stall long enough for the output to let go of the
+//            server is heard
 // Each time the program must go on, keep taking clicks, cost no processor time while
 // it waits, and play again within a few seconds of the server or output coming back.
 // Exits 77 (skipped) where pulseaudio is not installed.
@@ -39,7 +47,19 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <mutex>
+#include <algorithm>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char **environ;
 
 namespace {
 
@@ -72,7 +92,8 @@ bool finished(QProcess &p, double limit)
 
 class Server {
 public:
-    explicit Server(const QString &dir) : m_dir(dir)
+    // `fifo`: the output is a pipe sink writing there, else a null sink.
+    explicit Server(const QString &dir, const QString &fifo = {}) : m_dir(dir), m_fifo(fifo)
     {
         qputenv("PULSE_SERVER", ("unix:" + socket()).toLocal8Bit());
     }
@@ -94,7 +115,8 @@ public:
         m_process->setStandardOutputFile(m_dir + "/log", QIODevice::Append);
         m_process->start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                                         "--disable-shm=yes", "-F", "/dev/null",
-                                        "--load=module-null-sink sink_name=silenzio",
+                                        m_fifo.isEmpty() ? QString("--load=module-null-sink sink_name=silenzio")
+                                                         : "--load=module-pipe-sink sink_name=silenzio format=s16le channels=1 rate=44100 file=" + m_fifo,
                                         "--load=module-native-protocol-unix socket=" + socket() + " auth-anonymous=1"});
         // A busy machine may take its time; the clock of the checks starts once it listens.
         for (int i = 0; i < 400 && !QFileInfo::exists(socket()); ++i) {
@@ -143,7 +165,7 @@ public:
     }
 
 private:
-    QString m_dir;
+    QString m_dir, m_fifo;
     QProcess *m_process = nullptr;
 };
 
@@ -225,6 +247,83 @@ struct Heard {
         for (int i = std::max(0, from); i < std::min(to, int(tone.size())); ++i) n += tone[size_t(i)];
         return n;
     }
+};
+
+// A sound card behind a pipe sink: it takes the sink's output at the pace of real
+// time from a FIFO that holds only a page, so the server renders little ahead of what
+// is heard, and keeps all it took. With nothing to take when it is due, it plays
+// silence as a card does, and that time is gone.
+class Card {
+public:
+    static constexpr int Rate = Recorder::Rate;
+
+    explicit Card(const QString &path)
+    {
+        ::mkfifo(path.toLocal8Bit().constData(), 0600);
+        // Held open for reading and writing, so neither side ever waits for the other to open it.
+        m_fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (m_fd >= 0 && ::fcntl(m_fd, F_SETPIPE_SZ, 4096) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~Card()
+    {
+        m_quit = true;
+        if (m_thread.joinable()) m_thread.join();
+        if (m_fd >= 0) ::close(m_fd);
+    }
+
+    bool start()
+    {
+        if (m_fd < 0) return false;
+        m_thread = std::thread([this] { run(); });
+        return true;
+    }
+
+    // Samples taken so far: everything after this many was rendered from now on,
+    // once the FIFO has emptied.
+    long long taken() const { return m_taken; }
+
+    std::vector<qint16> samples() const
+    {
+        std::lock_guard lock(m_lock);
+        return m_samples;
+    }
+
+private:
+    void run()
+    {
+        using namespace std::chrono;
+        auto last = steady_clock::now();
+        double due = 0; // bytes the card would have played since it last read
+        std::vector<char> buf(1 << 16);
+        while (!m_quit) {
+            std::this_thread::sleep_for(2ms);
+            const auto now = steady_clock::now();
+            due += duration<double>(now - last).count() * Rate * 2;
+            last = now;
+            const size_t want = std::min(buf.size(), size_t(due) & ~size_t(1));
+            const ssize_t n = want ? ::read(m_fd, buf.data(), want) : 0;
+            const size_t got = n > 0 ? size_t(n) : 0;
+            if (got < want) due = 0; // it ran dry: silence played meanwhile
+            else due -= double(got);
+            if (got) {
+                std::lock_guard lock(m_lock);
+                const size_t at = m_samples.size();
+                m_samples.resize(at + got / 2);
+                std::memcpy(m_samples.data() + at, buf.data(), got / 2 * 2);
+                m_taken = (long long)m_samples.size();
+            }
+        }
+    }
+
+    int m_fd = -1;
+    std::thread m_thread;
+    std::atomic<bool> m_quit{false};
+    std::atomic<long long> m_taken{0};
+    mutable std::mutex m_lock;
+    std::vector<qint16> m_samples;
 };
 
 struct Probe {
@@ -405,6 +504,24 @@ void stalled(Probe &p)
     // One sound on a stream just opened, which the server takes late, then a wait.
     p.click(p.other);
     p.idleCostsNothing("after the stalls");
+
+    // A sound asked for into a stall, and one of a format not played yet soon after,
+    // behind it: that one waits on a stream that cannot open, and past its time, without
+    // costing processor time meanwhile.
+    const QString third = QFileInfo(p.other).absolutePath() + "/terzo.wav";
+    damaged::writeFile(third, damaged::toneWave(16000, 0.3, 500));
+    p.server.signal(SIGSTOP);
+    p.click(p.sound);
+    pause(0.2);
+    p.click(third);
+    pause(0.5);
+    const double cpu0 = cpuSeconds();
+    pause(2.0);
+    const double cpu = cpuSeconds() - cpu0;
+    std::printf("a sound waiting on a stream that cannot open: %.3f s of processor in 2 s\n", cpu);
+    if (cpu > 0.2) fault("a sound waiting on a stalled server used the processor", cpu);
+    p.server.signal(SIGCONT);
+    p.playsAgain("server stalled with a sound of a new format waiting");
 }
 
 // A 1 s tone cut shortly before its end by a 20 ms tone: at that moment the server
@@ -445,12 +562,16 @@ void cutoff(Probe &p, const QString &dir)
 
 // Short clicks every 0.2 s while the server stands still, for less and for more than
 // the time it is given to answer, and a click in a second stall that follows a short
-// one closely; then the server goes on and nothing is clicked for a while.
+// one closely; then the server goes on and nothing is clicked for a while. Of the
+// clicks made in a stall's first half second (2 kHz), at most the one asked for into
+// it is heard late; none made later (3 kHz), when a request of ours has waited longer
+// than a sound may, is ever heard.
 void clicksInStall(Probe &p, const QString &dir)
 {
-    const QString longTone = dir + "/lungo.wav", click = dir + "/clic.wav";
+    const QString longTone = dir + "/lungo.wav", click = dir + "/clic.wav", lateClick = dir + "/tardi.wav";
     damaged::writeFile(longTone, damaged::toneWave(Recorder::Rate, 1.0, 600));
     damaged::writeFile(click, damaged::toneWave(Recorder::Rate, 0.05, 2000));
+    damaged::writeFile(lateClick, damaged::toneWave(Recorder::Rate, 0.05, 3000));
     const struct {
         const char *name;
         double stall;
@@ -471,7 +592,7 @@ void clicksInStall(Probe &p, const QString &dir)
         t.start();
         std::optional<double> noticed;
         while (since(t) < c.stall) {
-            p.click(click);
+            p.click(since(t) < 0.45 ? click : lateClick);
             pause(0.2);
             if (!noticed && !tk::services().soundProgress().connected) noticed = since(t);
         }
@@ -484,10 +605,26 @@ void clicksInStall(Probe &p, const QString &dir)
             p.server.signal(SIGCONT);
         }
         pause(1.5);
-        const Heard heard(rec.stop(), 600, 2000);
-        const int clicks = Heard::count(heard.high, 0, int(heard.high.size()));
-        std::printf("%s: lost after %.2f s, %d ms of clicks heard when it went on\n", c.name, noticed.value_or(-1), clicks);
-        if (clicks > 0) fault("clicks made while the server stood still were played when it went on (ms)", clicks);
+        const Heard heard(rec.stop(), 2000, 3000);
+        const int early = Heard::count(heard.low, 0, int(heard.low.size()));
+        std::vector<int> runs = Heard::starts(heard.low, 20);
+        const size_t stalls = c.second > 0 ? 2 : 1;
+        const int late = Heard::count(heard.high, 0, int(heard.high.size()));
+        std::printf("%s: lost after %.2f s; heard when it went on: %d ms of clicks in %zu runs from a stall's first "
+                    "half second, %d ms from later\n",
+                    c.name, noticed.value_or(-1), early, runs.size(), late);
+        // A click cut off short spreads a few milliseconds over every pitch.
+        const int blip = 5;
+        if (late > blip) fault("clicks made once the server had kept us waiting were played when it went on (ms)", late);
+        // One click a stall at most, whole or cut: 50 ms, 46 windows wholly within it and
+        // a few more across its ends.
+        runs.push_back(int(heard.low.size()));
+        size_t heardRuns = 0;
+        for (size_t k = 0; k + 1 < runs.size(); ++k) {
+            const int ms = Heard::count(heard.low, runs[k], runs[k + 1]);
+            if (ms > blip && ++heardRuns > stalls) fault("more than one click made into a stall was played when it went on", 0);
+            if (ms > 55) fault("more than a click was played when the server went on (ms)", ms);
+        }
         const bool dropped = c.stall > 4.0;
         if (dropped && (!noticed || *noticed > 4.0)) fault("a server standing still went unnoticed (s)", noticed.value_or(c.stall));
         const std::optional<double> again = p.playsAgain(c.name);
@@ -495,6 +632,118 @@ void clicksInStall(Probe &p, const QString &dir)
         if (!dropped && again && *again > 0.5) fault("the first sound after the server went on was not played (s)", *again);
     }
     p.idleCostsNothing("after the clicks");
+}
+
+// The output's monitor, read as it comes, each sample placed in time: at the latest
+// moment every read allows for it, the server making samples at their rate.
+class TimedRecorder {
+public:
+    static constexpr int Rate = Recorder::Rate;
+    using Clock = std::chrono::steady_clock;
+
+    bool start()
+    {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        const char *argv[] = {"parec", "--device=silenzio.monitor", "--raw", "--format=s16le", "--rate=44100",
+                              "--channels=1", "--latency-msec=10", nullptr};
+        const int rc = posix_spawnp(&m_pid, "parec", &actions, nullptr, const_cast<char **>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        if (rc != 0) {
+            ::close(fds[0]);
+            return false;
+        }
+        m_fd = fds[0];
+        m_thread = std::thread([this] { run(); });
+        pause(0.5);
+        return true;
+    }
+
+    std::vector<qint16> stop()
+    {
+        pause(0.3);
+        ::kill(m_pid, SIGINT);
+        m_thread.join();
+        ::waitpid(m_pid, nullptr, 0);
+        ::close(m_fd);
+        return m_samples;
+    }
+
+    // When sample `i` was made.
+    Clock::time_point at(size_t i) const
+    {
+        return m_origin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(i) / Rate));
+    }
+
+private:
+    void run()
+    {
+        std::vector<char> buf(1 << 14);
+        std::vector<char> raw;
+        bool first = true;
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buf.data(), buf.size());
+            if (n <= 0) break;
+            const auto now = Clock::now();
+            raw.insert(raw.end(), buf.begin(), buf.begin() + n);
+            // The samples read so far were all made by now.
+            const auto origin = now - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(raw.size() / 2) / Rate));
+            if (first || origin < m_origin) m_origin = origin;
+            first = false;
+        }
+        m_samples.resize(raw.size() / 2);
+        std::memcpy(m_samples.data(), raw.data(), m_samples.size() * 2);
+    }
+
+    pid_t m_pid = -1;
+    int m_fd = -1;
+    std::thread m_thread;
+    Clock::time_point m_origin;
+    std::vector<qint16> m_samples;
+};
+
+// How soon a sound is heard after its click, on a stream whose last sound has ended:
+// clicks 0.4 s apart (the stream still playing) and 1.5 s apart (paused), heard on the
+// output's monitor. Prints the medians; for comparing one output with another, not a
+// check: the null sink renders ahead of time, so a sound may seem to start before its click.
+void latency(Probe &p, const QString &dir)
+{
+    const QString tone = dir + "/tono.wav";
+    damaged::writeFile(tone, damaged::toneWave(Recorder::Rate, 0.1, 1000));
+    using Clock = TimedRecorder::Clock;
+    for (double every : {0.4, 1.5}) {
+        p.quiet();
+        pause(1.5);
+        TimedRecorder rec;
+        if (!rec.start()) return fault("the output's monitor could not be recorded", 0);
+        std::vector<Clock::time_point> clicks;
+        for (int k = 0; k < 30; ++k) {
+            clicks.push_back(Clock::now());
+            p.click(tone);
+            pause(every);
+        }
+        const Heard heard(rec.stop(), 1000, 1000);
+        const std::vector<int> starts = Heard::starts(heard.low, 200);
+        std::vector<double> ms;
+        for (const Clock::time_point &click : clicks) {
+            for (int st : starts) {
+                const double d = std::chrono::duration<double, std::milli>(rec.at(size_t(st) * Heard::Hop) - click).count();
+                if (d > -100 && d < every * 1000 - 100) {
+                    ms.push_back(d);
+                    break;
+                }
+            }
+        }
+        std::sort(ms.begin(), ms.end());
+        std::printf("sounds %.1f s apart: %zu of 30 heard; click to first sample: median %.1f ms, from %.1f to %.1f ms\n",
+                    every, ms.size(), ms.empty() ? 0.0 : ms[ms.size() / 2], ms.empty() ? 0.0 : ms.front(),
+                    ms.empty() ? 0.0 : ms.back());
+        if (ms.size() < 30) fault("sounds not heard", double(30 - ms.size()));
+    }
 }
 
 // The output thread's waits fail, once, a few times and for a while: it starts again,
@@ -517,6 +766,117 @@ void pollsFail(Probe &p)
     p.idleCostsNothing("after the failed waits");
 }
 
+// Where a tone is heard in what a card took: its runs (gaps under 10 ms taken as
+// none) and their length, from a sample on.
+struct Runs {
+    std::vector<int> starts;
+    int ms = 0;
+    int longest = 0;
+
+    Runs(const std::vector<qint16> &x, double hz, long long from)
+    {
+        const Heard heard(x, hz, hz);
+        const int first = int(from / Heard::Hop);
+        std::vector<bool> tone(heard.low.begin() + std::min<qsizetype>(first, qsizetype(heard.low.size())), heard.low.end());
+        starts = Heard::starts(tone, 10);
+        ms = Heard::count(tone, 0, int(tone.size()));
+        int run = 0;
+        for (bool b : tone) longest = std::max(longest, run = b ? run + 1 : 0);
+    }
+};
+
+// The server held from just before a sound is asked for on a paused stream, for as
+// long as a sleeping output may take to wake: once it goes on, the sound is heard whole.
+void slowWake(Probe &p, const QString &dir, Card &card)
+{
+    const QString tone = dir + "/tono.wav";
+    damaged::writeFile(tone, damaged::toneWave(Card::Rate, 0.3, 1000));
+    for (double hold : {0.7, 1.5, 0.7, 1.5}) {
+        p.quiet();
+        pause(1.5); // the stream is paused by now, and the server owes us nothing
+        const long long before = card.taken();
+        p.server.signal(SIGSTOP);
+        p.click(tone);
+        pause(hold);
+        const long long goesOn = card.taken();
+        p.server.signal(SIGCONT);
+        pause(1.0);
+        const std::vector<qint16> x = card.samples();
+        const Runs early(std::vector<qint16>(x.begin(), x.begin() + goesOn), 1000, before), late(x, 1000, goesOn);
+        std::printf("held %.1f s: %d ms of the sound heard after, in %zu runs, longest %d ms\n", hold, late.ms,
+                    late.starts.size(), late.longest);
+        if (early.ms > 0) fault("the sound was heard while the server stood still (ms)", early.ms);
+        // 0.3 s: 296 windows wholly within it.
+        if (late.longest < 290) fault("the sound was not heard whole once the server went on (ms)", late.longest);
+    }
+}
+
+// A long sound the server stops taking in its middle: when it goes on, at most what
+// it already held of it is heard. Held longer, with nothing clicked meanwhile, the
+// server is let go in time all the same.
+void frozen(Probe &p, const QString &dir, Card &card)
+{
+    const QString longTone = dir + "/lungo.wav";
+    damaged::writeFile(longTone, damaged::toneWave(Card::Rate, 2.0, 600));
+    for (double hold : {2.0, 2.0, 2.0, 4.5}) {
+        p.quiet();
+        pause(1.5);
+        const long long before = card.taken();
+        p.click(longTone);
+        // Well into the sound, however busy the machine.
+        QElapsedTimer t;
+        t.start();
+        auto heardSoFar = [&] {
+            const std::vector<qint16> x = card.samples();
+            return Runs(std::vector<qint16>(x.begin() + before, x.end()), 600, 0).ms;
+        };
+        while (heardSoFar() < 250 && since(t) < 5) pause(0.01);
+        p.server.signal(SIGSTOP);
+        std::optional<double> noticed;
+        for (t.restart(); since(t) < hold; pause(0.05))
+            if (!noticed && !tk::services().soundProgress().connected) noticed = since(t);
+        const long long goesOn = card.taken();
+        p.server.signal(SIGCONT);
+        pause(2.5);
+        const std::vector<qint16> x = card.samples();
+        const Runs early(std::vector<qint16>(x.begin(), x.begin() + goesOn), 600, before), late(x, 600, goesOn);
+        std::printf("held %.1f s in the middle of a sound: %d ms heard before, %d ms after; lost after %.2f s\n", hold,
+                    early.ms, late.ms, noticed.value_or(-1));
+        if (early.ms < 200) fault("the long sound was not playing as the server stopped (ms)", early.ms);
+        if (late.ms > 150) fault("the sound played on after the server went on (ms)", late.ms);
+        // Half a second to see it stopped taking the sound, three to let it go.
+        if (hold > 4.0 && (!noticed || *noticed > 4.0)) fault("a server standing still in a sound went unnoticed (s)", noticed.value_or(hold));
+    }
+}
+
+// Clicks while the server stands still long enough for the output to let go of it;
+// a sound asked for shortly after it goes on is heard whole.
+void backAgain(Probe &p, const QString &dir, Card &card)
+{
+    const QString tone = dir + "/tono.wav", click = dir + "/clic.wav";
+    damaged::writeFile(tone, damaged::toneWave(Card::Rate, 0.3, 1000));
+    damaged::writeFile(click, damaged::toneWave(Card::Rate, 0.05, 2000));
+    for (int k = 0; k < 2; ++k) {
+        p.quiet();
+        pause(1.5);
+        p.server.signal(SIGSTOP);
+        QElapsedTimer t;
+        t.start();
+        while (since(t) < 3.4) {
+            p.click(click);
+            pause(0.2);
+        }
+        p.server.signal(SIGCONT);
+        const long long goesOn = card.taken();
+        pause(0.3);
+        p.click(tone);
+        pause(1.0);
+        const Runs late(card.samples(), 1000, goesOn);
+        std::printf("a sound 0.3 s after a 3.4 s stall: %d ms heard, longest run %d ms\n", late.ms, late.longest);
+        if (late.longest < 290) fault("the sound just after the stall was not heard whole (ms)", late.longest);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -528,7 +888,18 @@ int main(int argc, char **argv)
             return 77;
         }
         QTemporaryDir dir;
-        Server server(dir.path());
+        const QString scenario = args.value(0);
+        // These listen to a card that takes the output at real time, as a classroom PC's does.
+        const bool onCard = scenario == "slowwake" || scenario == "frozen" || scenario == "backagain";
+        std::optional<Card> card;
+        if (onCard) {
+            card.emplace(dir.filePath("scheda"));
+            if (!card->start()) {
+                std::printf("SKIPPED: no FIFO for the sound card here\n");
+                return 77;
+            }
+        }
+        Server server(dir.path(), onCard ? dir.filePath("scheda") : QString());
         if (!server.start()) {
             std::printf("SKIPPED: the sound server does not start here\n");
             return 77;
@@ -538,19 +909,22 @@ int main(int argc, char **argv)
         damaged::writeFile(other, damaged::otherFormatWave());
         Probe p{args.value(1), other, server};
         // The program's thread never stands still for long: a tick every 50 ms.
-        QElapsedTimer sinceTick;
+        QElapsedTimer sinceTick, run;
         sinceTick.start();
-        double longestGap = 0;
+        run.start();
+        double longestGap = 0, gapEnded = 0;
         QTimer ticker;
         QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, since(sinceTick));
+            if (since(sinceTick) > longestGap) {
+                longestGap = since(sinceTick);
+                gapEnded = since(run);
+            }
             sinceTick.restart();
         });
         ticker.start(50);
         if (!p.playsAgain("first sound")) {
             std::printf("the output never played\n");
         }
-        const QString scenario = args.value(0);
         if (scenario == "unplugged") unplugged(p);
         else if (scenario == "killed") killed(p);
         else if (scenario == "ended") ended(p);
@@ -558,8 +932,13 @@ int main(int argc, char **argv)
         else if (scenario == "cutoff") cutoff(p, dir.path());
         else if (scenario == "clicksinstall") clicksInStall(p, dir.path());
         else if (scenario == "pollsfail") pollsFail(p);
+        else if (scenario == "slowwake") slowWake(p, dir.path(), *card);
+        else if (scenario == "frozen") frozen(p, dir.path(), *card);
+        else if (scenario == "backagain") backAgain(p, dir.path(), *card);
+        else if (scenario == "latency") latency(p, dir.path());
         else fault("no such scenario", 0);
-        std::printf("longest click %.3f s, longest gap between ticks %.3f s\n", p.longestClick, longestGap);
+        std::printf("longest click %.3f s, longest gap between ticks %.3f s, %.1f s into the run\n", p.longestClick,
+                    longestGap, gapEnded);
         // Busy moments of the probe itself stay well below this; a click that waits
         // on the server waits seconds or for ever.
         if (p.longestClick > 1.0) fault("a click waited", p.longestClick);

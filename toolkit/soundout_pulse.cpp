@@ -43,13 +43,17 @@ constexpr auto Buffer = 80ms;
 constexpr size_t MaxStreams = 4;
 // A server, stream or request that has not answered by then is taken as stuck.
 constexpr auto AnswerWithin = 3s;
-// After a failure the output is tried again, when a sound is next asked for, this seldom.
+// After a server refused us or went away, it is tried again, when a sound is next asked
+// for, this seldom. One let go for standing still is tried again at the next sound.
 constexpr auto RetryAfter = 1s;
-// A sound is written only once the server has answered what we asked before it (its
-// connection, its stream, the flush that cuts the sound before): then what the server
-// holds is known, and a server that stops answering is not sent sounds it would play
-// cut and out of order when it goes on. A sound kept waiting this long is dropped, so
-// it is heard whole and at most this late, or not at all.
+// A sound asked for while the server owes us no answer is written at once, behind the
+// flush that cuts what its stream held and the stream's resume: however long the server
+// takes over those (waking a sleeping output, say), it plays the sound whole when it
+// goes on. A sound asked for while a request of ours is still unanswered waits for the
+// answer, and is dropped unless it comes within this of that request: so a server that
+// stood still plays at most the one sound asked for into its stall, and none asked for
+// once it had kept us waiting this long. A server that stops taking a sound in its
+// middle this long is asked to drop the rest, which would come late.
 constexpr auto StaleAfter = 500ms;
 // Streams left silent this long after their sound are paused, so that a program
 // waiting for its pupil costs no processor time here or on the server.
@@ -59,6 +63,18 @@ struct Request {
     std::shared_ptr<const Wave> wave; // none: stop what plays
     Clock::time_point at;
 };
+
+struct Sound {
+    std::shared_ptr<const Wave> wave;
+    // Where it was asked for behind an unanswered request: when it is dropped.
+    std::optional<Clock::time_point> deadline;
+    explicit operator bool() const { return bool(wave); }
+};
+
+Clock::duration lasting(double seconds)
+{
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
 
 std::optional<pa_sample_spec> formatOf(const Wave &w)
 {
@@ -144,8 +160,11 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         bool flushed = true; // nothing written to it since its last flush
         std::shared_ptr<const Wave> wave; // the sound being written to it
         qsizetype pos = 0;
-        std::shared_ptr<const Wave> next; // the sound to start once the server allows
-        Clock::time_point askedAt;
+        // The last sign that the server goes on with the sound: its start, the answer to
+        // what was asked for it, the server asking for more; and whether it has asked yet.
+        Clock::time_point heardAt;
+        bool taking = false;
+        Sound next; // the sound to start once the server allows
         pa_operation *op = nullptr; // the newest request on it the server must answer
         Clock::time_point opAt;     // when the oldest one still unanswered was sent
     };
@@ -157,7 +176,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     bool contextReady = false;
     std::optional<Clock::time_point> contextFailedAt, streamFailedAt;
     std::vector<Stream> streams; // most recently used last
-    Request waiting;              // a sound asked for while the connection opens
+    Sound waiting;                // a sound asked for while the connection opens
     std::optional<Clock::time_point> pauseAt;
 
     void run()
@@ -265,10 +284,9 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         if (context && !contextReady) sooner(contextSince + AnswerWithin);
         for (const Stream &s : streams) {
             if (!s.started) sooner(s.since + AnswerWithin);
-            if (answering(s)) {
-                sooner(s.opAt + AnswerWithin);
-                if (s.next) sooner(std::min(s.opAt, s.askedAt) + StaleAfter);
-            }
+            if (answering(s)) sooner(s.opAt + AnswerWithin);
+            if (s.next.deadline) sooner(*s.next.deadline);
+            if (s.wave && !answering(s)) sooner(s.heardAt + patience(s));
         }
         if (!next) return -1; // nothing to do until the program asks: sleep
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(*next - Clock::now()).count();
@@ -277,22 +295,29 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
 
     void take(const Request &r)
     {
+        const std::optional<Clock::time_point> owed = unansweredSince();
         // Whatever plays is cut off, on every stream.
         waiting = {};
         for (Stream &s : streams) cut(s);
-        if (!r.wave || stalling(r.at)) return;
+        if (!r.wave) return;
+        // The server has kept us waiting longer than a sound may: one asked for now
+        // would be heard late, if ever, so it is not asked of it.
+        if (owed && r.at - *owed > StaleAfter) return;
         if (!connect()) return;
-        waiting = r;
+        waiting = Sound{r.wave, owed ? std::optional(*owed + StaleAfter) : std::nullopt};
     }
 
-    // The server has left a request of ours unanswered for longer than a sound may
-    // wait: one asked for now would be heard late, if ever, so it is not asked of it.
-    bool stalling(Clock::time_point now) const
+    // When the oldest request of ours that the server has not answered yet was sent.
+    std::optional<Clock::time_point> unansweredSince() const
     {
-        if (context && !contextReady && now - contextSince > StaleAfter) return true;
-        return std::any_of(streams.begin(), streams.end(), [now](const Stream &s) {
-            return (!s.started && now - s.since > StaleAfter) || (answering(s) && now - s.opAt > StaleAfter);
-        });
+        std::optional<Clock::time_point> oldest;
+        auto sooner = [&oldest](Clock::time_point t) { if (!oldest || t < *oldest) oldest = t; };
+        if (context && !contextReady) sooner(contextSince);
+        for (const Stream &s : streams) {
+            if (!s.started) sooner(s.since);
+            if (answering(s)) sooner(s.opAt);
+        }
+        return oldest;
     }
 
     // Nothing more of the stream's sound is written, and what the server still holds
@@ -301,7 +326,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     void cut(Stream &s)
     {
         s.wave.reset();
-        s.next.reset();
+        s.next = {};
         if (!s.started) return;
         flush(s);
         if (!s.corked) pauseNoSoonerThan(Clock::now() + Buffer + PauseAfter);
@@ -365,9 +390,8 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         s.op = op;
     }
 
-    // Also the answer every sound waits for: one to a request that reached the server
-    // after the sound was asked (this flush, or one still on its way), so that none is
-    // written to a server that has stopped answering.
+    // Also asked where nothing was written since the last one, so that every sound
+    // sends a request whose answer tells that the server still listens.
     static void flush(Stream &s)
     {
         // One on its way with nothing written since does all that this one would.
@@ -408,8 +432,12 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
         attr.tlength = uint32_t(pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &format));
-        // Played at once, however short: a sound never waits for a buffer to fill.
-        attr.prebuf = 0;
+        // Played as soon as it has a frame, however short: a sound never waits for a
+        // buffer to fill. And when its sound has run out the stream stands still rather
+        // than playing on in silence, which the server would count as room we owe it: the
+        // next sound would then be written whole at once, to play on after a server that
+        // stood still in its middle.
+        attr.prebuf = uint32_t(pa_frame_size(&format));
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
         // Opened paused: a stream plays only while it has a sound to play.
@@ -423,14 +451,19 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         return &streams.back();
     }
 
-    // Writes as much of the stream's sound as the server has room for; the first
-    // part goes where the server reads next.
-    void feed(Stream &s, bool first)
+    // Writes as much of the stream's sound as the server has room for; the first part,
+    // a buffer's worth, goes where the server reads next. A buffer is what the server
+    // granted, so that all it asks for after that part is what it has played.
+    void feed(Stream &s, bool first, Clock::time_point now)
     {
         if (!s.wave) return;
         const QByteArray &frames = s.wave->frames;
         const size_t frame = pa_frame_size(&s.format);
-        size_t room = first ? pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &s.format) : pa_stream_writable_size(s.s);
+        size_t room = pa_stream_writable_size(s.s);
+        if (first) {
+            room = pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &s.format);
+            if (const pa_buffer_attr *granted = pa_stream_get_buffer_attr(s.s)) room = std::max<size_t>(room, granted->tlength);
+        }
         if (room == size_t(-1)) return;
         room -= room % frame;
         const size_t n = std::min<size_t>(room, size_t(frames.size() - s.pos));
@@ -439,12 +472,19 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
                 return;
             s.pos += qsizetype(n);
             s.flushed = false;
-            if (!first) bytesTaken += (long long)n;
+            if (!first) {
+                bytesTaken += (long long)n;
+                // Asked for once it has done all we asked of it: it plays the sound.
+                if (!answering(s)) {
+                    s.heardAt = now;
+                    s.taking = true;
+                }
+            }
         }
         if (s.pos >= frames.size()) {
             s.wave.reset();
             // The server still plays what it holds; the stream pauses a while after.
-            pauseNoSoonerThan(Clock::now() + Buffer + PauseAfter);
+            pauseNoSoonerThan(now + Buffer + PauseAfter);
         }
     }
 
@@ -453,29 +493,46 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         if (!pauseAt || *pauseAt < t) pauseAt = t;
     }
 
-    // The stream's next sound, once the server has answered what came before it.
+    // The stream's next sound, written as soon as the rule for its kind allows.
     void startNext(Stream &s, Clock::time_point now)
     {
         if (!s.next) return;
-        // Kept waiting too long (since its click, or since an older request the server
-        // has not answered), the sound would come late and out of step with the pupil's
-        // click; where what the stream held could not be cut, it would come before the
-        // old sound's tail. Dropped; the next click tries again.
-        const Clock::time_point waitingSince = answering(s) ? std::min(s.opAt, s.askedAt) : s.askedAt;
-        if (now - waitingSince > StaleAfter || !s.flushed) {
-            s.next.reset();
+        // Asked for behind a request the server had not answered: written only once the
+        // server has answered everything (in time: see lookAfter).
+        if (s.next.deadline && unansweredSince()) return;
+        // Where what the stream held could not be cut, the sound would follow its tail.
+        if (!s.flushed) flush(s);
+        if (!s.flushed) {
+            s.next = {};
             pauseNoSoonerThan(now + PauseAfter);
             return;
         }
-        // A paused stream plays once the server has resumed it.
+        // A paused stream plays once the server has resumed it, which it does before it
+        // takes what follows.
         if (s.corked) setCorked(s, false);
-        if (answering(s)) return;
-        forgetOp(s);
-        s.wave = std::exchange(s.next, nullptr);
-        const double seconds = s.wave->seconds();
+        s.wave = std::exchange(s.next, {}).wave;
         s.pos = 0;
-        feed(s, true); // the rest follows as the server asks for it
-        pauseAt = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)) + PauseAfter;
+        s.heardAt = now;
+        s.taking = false;
+        const double seconds = s.wave->seconds();
+        feed(s, true, now); // the rest follows as the server asks for it
+        pauseAt = now + lasting(seconds) + PauseAfter;
+    }
+
+    // How long the server may go on neither answering nor asking for more of the
+    // stream's sound: once it plays, no longer than a sound may be late; before, as
+    // long as it may take to answer (an output waking from sleep).
+    static Clock::duration patience(const Stream &s) { return s.taking ? Clock::duration(StaleAfter) : Clock::duration(AnswerWithin); }
+
+    // A server that has stopped taking a sound in its middle, or never began to: the
+    // rest would come late, over whatever the pupil does next. It is dropped, and what
+    // the server holds of it; the answer to that tells whether the server still listens.
+    void dropStalledSound(Stream &s, Clock::time_point now)
+    {
+        if (!s.wave || answering(s) || now - s.heardAt <= patience(s)) return;
+        s.wave.reset();
+        flush(s);
+        pauseNoSoonerThan(now + Buffer + PauseAfter);
     }
 
     void lookAfter()
@@ -486,7 +543,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             if (!PA_CONTEXT_IS_GOOD(state)) {
                 dropContext(true);
             } else if (state != PA_CONTEXT_READY) {
-                if (now - contextSince > AnswerWithin) dropContext(true);
+                if (now - contextSince > AnswerWithin) dropContext(false);
             } else if (!contextReady) {
                 contextReady = true;
                 connected = true;
@@ -494,24 +551,29 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
                 contextFailedAt.reset();
             }
         }
+        // A sound asked for behind an unanswered request is dropped once that has waited
+        // too long, wherever it waits.
+        if (waiting.deadline && now > *waiting.deadline) waiting = {};
         if (!contextReady) return;
 
-        if (waiting.wave) {
-            const Request r = std::exchange(waiting, {});
-            const std::optional<pa_sample_spec> format = formatOf(*r.wave);
-            if (Stream *s = format ? streamFor(*format) : nullptr) {
-                s->next = r.wave;
-                s->askedAt = r.at;
-            }
+        if (waiting) {
+            Sound sound = std::exchange(waiting, {});
+            const std::optional<pa_sample_spec> format = formatOf(*sound.wave);
+            if (Stream *s = format ? streamFor(*format) : nullptr) s->next = std::move(sound);
         }
         for (auto it = streams.begin(); it != streams.end();) {
             Stream &s = *it;
+            if (s.next.deadline && now > *s.next.deadline) {
+                s.next = {};
+                pauseNoSoonerThan(now + PauseAfter);
+            }
             const pa_stream_state_t state = pa_stream_get_state(s.s);
             if ((state != PA_STREAM_READY && PA_STREAM_IS_GOOD(state) && now - s.since > AnswerWithin)
                 || (answering(s) && now - s.opAt > AnswerWithin)) {
                 // The server has stopped answering. A stream still opening cannot be
-                // let go on its own, and requests keep coming: the whole connection goes.
-                dropContext(true);
+                // let go on its own, and requests keep coming: the whole connection goes,
+                // and the next sound tries a new one.
+                dropContext(false);
                 return;
             }
             if (!PA_STREAM_IS_GOOD(state)) {
@@ -523,16 +585,24 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             }
             if (state == PA_STREAM_READY) {
                 s.started = true;
-                feed(s, false);
+                if (s.op && !answering(s)) {
+                    forgetOp(s);
+                    // A stream resumed only now plays what it holds from now on.
+                    s.heardAt = now;
+                    if (!s.corked) pauseNoSoonerThan(now + Buffer + PauseAfter);
+                }
+                feed(s, false, now);
+                dropStalledSound(s, now);
                 startNext(s, now);
             }
             ++it;
         }
         if (pauseAt && now >= *pauseAt) {
             pauseAt.reset();
-            // A stream whose sound the server has not taken whole yet pauses after it.
+            // A stream whose sound the server has not taken whole yet, or not begun to
+            // play, pauses after it.
             for (Stream &s : streams)
-                if (s.wave || s.next) pauseNoSoonerThan(now + PauseAfter);
+                if (s.wave || s.next || answering(s)) pauseNoSoonerThan(now + PauseAfter);
                 else setCorked(s, true);
         }
     }
