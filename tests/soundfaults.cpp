@@ -712,8 +712,9 @@ private:
 // check: the null sink renders ahead of time, so a sound may seem to start before its click.
 void latency(Probe &p, const QString &dir)
 {
+    // In the format of the suite's own sounds.
     const QString tone = dir + "/tono.wav";
-    damaged::writeFile(tone, damaged::toneWave(Recorder::Rate, 0.1, 1000));
+    damaged::writeFile(tone, damaged::toneWave(22050, 0.1, 1000));
     using Clock = TimedRecorder::Clock;
     for (double every : {0.4, 1.5}) {
         p.quiet();
