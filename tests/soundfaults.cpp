@@ -42,24 +42,20 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cstring>
-#include <optional>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <atomic>
-#include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
-#include <algorithm>
-#include <spawn.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
@@ -170,12 +166,17 @@ private:
 };
 
 // What the server really plays, read from its output's monitor.
+// What the server really plays, read from its output's monitor as it comes, each
+// sample placed in time: at the latest moment every read allows for it, the server
+// making samples at their rate.
 class Recorder {
 public:
     static constexpr int Rate = 44100;
+    using Clock = std::chrono::steady_clock;
 
     bool start()
     {
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { take(); });
         m_process.start("parec", {"--device=silenzio.monitor", "--raw", "--format=s16le", "--rate=" + QString::number(Rate),
                                   "--channels=1", "--latency-msec=10"});
         if (!m_process.waitForStarted(10000)) return false;
@@ -189,14 +190,32 @@ public:
         ::kill(pid_t(m_process.processId()), SIGINT);
         if (!finished(m_process, 10)) m_process.kill();
         m_process.waitForFinished();
-        const QByteArray raw = m_process.readAllStandardOutput();
-        std::vector<qint16> samples(size_t(raw.size() / 2));
-        std::memcpy(samples.data(), raw.constData(), samples.size() * 2);
+        take();
+        std::vector<qint16> samples(size_t(m_raw.size() / 2));
+        std::memcpy(samples.data(), m_raw.constData(), samples.size() * 2);
         return samples;
     }
 
+    // When sample `i` was made.
+    Clock::time_point at(size_t i) const
+    {
+        return m_origin.value_or(Clock::time_point()) + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(i) / Rate));
+    }
+
 private:
+    void take()
+    {
+        const QByteArray more = m_process.readAllStandardOutput();
+        if (more.isEmpty()) return;
+        m_raw += more;
+        // The samples read so far were all made by now.
+        const auto origin = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(m_raw.size() / 2) / Rate));
+        if (!m_origin || origin < *m_origin) m_origin = origin;
+    }
+
     QProcess m_process;
+    QByteArray m_raw;
+    std::optional<Clock::time_point> m_origin;
 };
 
 // Where each of two tones is heard in a recording: one flag for every millisecond,
@@ -634,78 +653,6 @@ void clicksInStall(Probe &p, const QString &dir)
     p.idleCostsNothing("after the clicks");
 }
 
-// The output's monitor, read as it comes, each sample placed in time: at the latest
-// moment every read allows for it, the server making samples at their rate.
-class TimedRecorder {
-public:
-    static constexpr int Rate = Recorder::Rate;
-    using Clock = std::chrono::steady_clock;
-
-    bool start()
-    {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        const char *argv[] = {"parec", "--device=silenzio.monitor", "--raw", "--format=s16le", "--rate=44100",
-                              "--channels=1", "--latency-msec=10", nullptr};
-        const int rc = posix_spawnp(&m_pid, "parec", &actions, nullptr, const_cast<char **>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        if (rc != 0) {
-            ::close(fds[0]);
-            return false;
-        }
-        m_fd = fds[0];
-        m_thread = std::thread([this] { run(); });
-        pause(0.5);
-        return true;
-    }
-
-    std::vector<qint16> stop()
-    {
-        pause(0.3);
-        ::kill(m_pid, SIGINT);
-        m_thread.join();
-        ::waitpid(m_pid, nullptr, 0);
-        ::close(m_fd);
-        return m_samples;
-    }
-
-    // When sample `i` was made.
-    Clock::time_point at(size_t i) const
-    {
-        return m_origin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(i) / Rate));
-    }
-
-private:
-    void run()
-    {
-        std::vector<char> buf(1 << 14);
-        std::vector<char> raw;
-        bool first = true;
-        for (;;) {
-            const ssize_t n = ::read(m_fd, buf.data(), buf.size());
-            if (n <= 0) break;
-            const auto now = Clock::now();
-            raw.insert(raw.end(), buf.begin(), buf.begin() + n);
-            // The samples read so far were all made by now.
-            const auto origin = now - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(raw.size() / 2) / Rate));
-            if (first || origin < m_origin) m_origin = origin;
-            first = false;
-        }
-        m_samples.resize(raw.size() / 2);
-        std::memcpy(m_samples.data(), raw.data(), m_samples.size() * 2);
-    }
-
-    pid_t m_pid = -1;
-    int m_fd = -1;
-    std::thread m_thread;
-    Clock::time_point m_origin;
-    std::vector<qint16> m_samples;
-};
-
 // How soon a sound is heard after its click, on a stream whose last sound has ended:
 // clicks 0.4 s apart (the stream still playing) and 1.5 s apart (paused), heard on the
 // output's monitor. Prints the medians; for comparing one output with another, not a
@@ -715,11 +662,11 @@ void latency(Probe &p, const QString &dir)
     // In the format of the suite's own sounds.
     const QString tone = dir + "/tono.wav";
     damaged::writeFile(tone, damaged::toneWave(22050, 0.1, 1000));
-    using Clock = TimedRecorder::Clock;
+    using Clock = Recorder::Clock;
     for (double every : {0.4, 1.5}) {
         p.quiet();
         pause(1.5);
-        TimedRecorder rec;
+        Recorder rec;
         if (!rec.start()) return fault("the output's monitor could not be recorded", 0);
         std::vector<Clock::time_point> clicks;
         for (int k = 0; k < 30; ++k) {
@@ -767,22 +714,21 @@ void pollsFail(Probe &p)
     p.idleCostsNothing("after the failed waits");
 }
 
-// Where a tone is heard in what a card took: its runs (gaps under 10 ms taken as
-// none) and their length, from a sample on.
+// Where a tone is heard in what a card took, between two of its samples: its runs
+// (gaps under 10 ms taken as none) and their length.
 struct Runs {
     std::vector<int> starts;
     int ms = 0;
     int longest = 0;
 
-    Runs(const std::vector<qint16> &x, double hz, long long from)
+    Runs(const std::vector<qint16> &x, double hz, long long from, long long to = -1)
     {
-        const Heard heard(x, hz, hz);
-        const int first = int(from / Heard::Hop);
-        std::vector<bool> tone(heard.low.begin() + std::min<qsizetype>(first, qsizetype(heard.low.size())), heard.low.end());
-        starts = Heard::starts(tone, 10);
-        ms = Heard::count(tone, 0, int(tone.size()));
+        const auto end = to < 0 ? x.end() : x.begin() + std::min<long long>(to, (long long)x.size());
+        const Heard heard(std::vector<qint16>(x.begin() + std::min<long long>(from, (long long)x.size()), end), hz, hz);
+        starts = Heard::starts(heard.low, 10);
+        ms = Heard::count(heard.low, 0, int(heard.low.size()));
         int run = 0;
-        for (bool b : tone) longest = std::max(longest, run = b ? run + 1 : 0);
+        for (bool b : heard.low) longest = std::max(longest, run = b ? run + 1 : 0);
     }
 };
 
@@ -803,7 +749,7 @@ void slowWake(Probe &p, const QString &dir, Card &card)
         p.server.signal(SIGCONT);
         pause(1.0);
         const std::vector<qint16> x = card.samples();
-        const Runs early(std::vector<qint16>(x.begin(), x.begin() + goesOn), 1000, before), late(x, 1000, goesOn);
+        const Runs early(x, 1000, before, goesOn), late(x, 1000, goesOn);
         std::printf("held %.1f s: %d ms of the sound heard after, in %zu runs, longest %d ms\n", hold, late.ms,
                     late.starts.size(), late.longest);
         if (early.ms > 0) fault("the sound was heard while the server stood still (ms)", early.ms);
@@ -827,11 +773,7 @@ void frozen(Probe &p, const QString &dir, Card &card)
         // Well into the sound, however busy the machine.
         QElapsedTimer t;
         t.start();
-        auto heardSoFar = [&] {
-            const std::vector<qint16> x = card.samples();
-            return Runs(std::vector<qint16>(x.begin() + before, x.end()), 600, 0).ms;
-        };
-        while (heardSoFar() < 250 && since(t) < 5) pause(0.01);
+        while (Runs(card.samples(), 600, before).ms < 250 && since(t) < 5) pause(0.01);
         p.server.signal(SIGSTOP);
         std::optional<double> noticed;
         for (t.restart(); since(t) < hold; pause(0.05))
@@ -840,7 +782,7 @@ void frozen(Probe &p, const QString &dir, Card &card)
         p.server.signal(SIGCONT);
         pause(2.5);
         const std::vector<qint16> x = card.samples();
-        const Runs early(std::vector<qint16>(x.begin(), x.begin() + goesOn), 600, before), late(x, 600, goesOn);
+        const Runs early(x, 600, before, goesOn), late(x, 600, goesOn);
         std::printf("held %.1f s in the middle of a sound: %d ms heard before, %d ms after; lost after %.2f s\n", hold,
                     early.ms, late.ms, noticed.value_or(-1));
         if (early.ms < 200) fault("the long sound was not playing as the server stopped (ms)", early.ms);

@@ -71,11 +71,6 @@ struct Sound {
     explicit operator bool() const { return bool(wave); }
 };
 
-Clock::duration lasting(double seconds)
-{
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-}
-
 std::optional<pa_sample_spec> formatOf(const Wave &w)
 {
     pa_sample_spec s{};
@@ -459,11 +454,8 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         if (!s.wave) return;
         const QByteArray &frames = s.wave->frames;
         const size_t frame = pa_frame_size(&s.format);
-        size_t room = pa_stream_writable_size(s.s);
-        if (first) {
-            room = pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &s.format);
-            if (const pa_buffer_attr *granted = pa_stream_get_buffer_attr(s.s)) room = std::max<size_t>(room, granted->tlength);
-        }
+        size_t room = first ? pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &s.format) : pa_stream_writable_size(s.s);
+        if (const pa_buffer_attr *granted = first ? pa_stream_get_buffer_attr(s.s) : nullptr) room = std::max<size_t>(room, granted->tlength);
         if (room == size_t(-1)) return;
         room -= room % frame;
         const size_t n = std::min<size_t>(room, size_t(frames.size() - s.pos));
@@ -516,7 +508,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         s.taking = false;
         const double seconds = s.wave->seconds();
         feed(s, true, now); // the rest follows as the server asks for it
-        pauseAt = now + lasting(seconds) + PauseAfter;
+        pauseAt = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)) + PauseAfter;
     }
 
     // How long the server may go on neither answering nor asking for more of the
