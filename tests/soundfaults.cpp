@@ -1,6 +1,7 @@
 // Plays real sounds on a sound server of its own (a PulseAudio null sink) and
 // makes that server misbehave at chosen moments, as a classroom PC's may:
-//   soundfaults unplugged|killed|ended|stalled|cutoff|clicksinstall|pollsfail|slowwake|frozen|backagain|latency SOUND
+//   soundfaults unplugged|killed|ended|stalled|cutoff|clicksinstall|pollsfail|whole|
+//               slowwake|frozen|backagain|wholecard|latency SOUND
 // unplugged  the output is removed while a sound plays and while the stream is idle
 // killed     the server kills our stream while it plays and while it is idle
 // ended      the server ends during a sound, at the pause after it, while idle and
@@ -11,19 +12,31 @@
 //            the server already holds all that is left of it
 // clicksinstall
 //            listening to the output: clicks go on while the server stands still; it is
-//            noticed in time, and the server plays at most the first of them when it goes on
+//            noticed in time, and when it goes on it plays the newest of them, whole,
+//            unless that was asked for more than 3 s before, and no other
 // pollsfail  the output's waits on the system fail
+// whole      listening to the output, which rewinds as a sound card's does: every sound
+//            is heard whole from its first sample, the program's first, sounds close
+//            together and far apart, and the first after a slow wake or a stall
 // latency    how soon sounds are heard after their clicks: a measure, not a check
 // On a sink emptied at the pace of a sound card (a pipe sink and a reader of ours):
 // slowwake   the server is held from just before a sound on a paused stream, as it is
-//            while it wakes a sleeping output: the sound is heard whole after
+//            while it wakes a sleeping output: the newest sound asked for meanwhile is
+//            heard whole after, and none before it
 // frozen     the server stands still in the middle of a long sound: the rest of it is
 //            not played on when it goes on, and held long it is let go in time
 // backagain  a sound just after a stall long enough for the output to let go of the
 //            server is heard
-// Each time the program must go on, keep taking clicks, cost no processor time while
+// wholecard  as whole, on the card
+// Each time the program must go on, keep taking clicks, leave the output asleep while
 // it waits, and play again within a few seconds of the server or output coming back.
-// Exits 77 (skipped) where pulseaudio is not installed.
+// Exits 77 (skipped) where pulseaudio is not installed. The servers and recorders it
+// starts end with it, however it ends.
+//
+// SOUNDFAULTS_LOG=FILE keeps the server's own detailed log there. To listen on another
+// server (PipeWire's, say), not in ctest: SOUNDFAULTS_STOP=PID names the process held
+// and let go as the server, PULSE_SERVER the server, SOUNDFAULTS_MONITOR its output's
+// monitor and SOUNDFAULTS_RATE its rate; whole, cutoff and clicksinstall apply there.
 #include "toolkit/events.h"
 #include "toolkit/program.h"
 #include "toolkit/services.h"
@@ -50,9 +63,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <mutex>
 #include <optional>
-#include <sys/resource.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -61,11 +75,19 @@ namespace {
 
 double since(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e9; }
 
-double cpuSeconds()
+// How often the sound output's threads have gone to sleep and been woken so far.
+long long outputWakeups()
 {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    long long n = 0;
+    const QDir tasks("/proc/self/task");
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm")), status(tasks.filePath(task + "/status"));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != tk::SoundOutput::ThreadName) continue;
+        if (!status.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:")) n += line.mid(24).trimmed().toLongLong();
+    }
+    return n;
 }
 
 void pause(double seconds) { tk::wait(seconds, tk::During::Run); }
@@ -77,6 +99,12 @@ void fault(const char *what, double value)
     ++g_faults;
 }
 
+// A process of the probe's ends with it, however the probe ends.
+void diesWithProbe(QProcess &p)
+{
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 // Waits for a process of the probe's without holding the program's thread.
 bool finished(QProcess &p, double limit)
 {
@@ -86,34 +114,46 @@ bool finished(QProcess &p, double limit)
     return p.state() == QProcess::NotRunning;
 }
 
+// To measure on a server of one's own (PipeWire's, say), not in ctest: the process that
+// SOUNDFAULTS_STOP names is the one stopped and continued, the server is PULSE_SERVER's
+// and its monitor SOUNDFAULTS_MONITOR's. Scenarios that end or reconfigure the server
+// do not apply there.
+QString monitor() { return qEnvironmentVariableIsSet("SOUNDFAULTS_MONITOR") ? qEnvironmentVariable("SOUNDFAULTS_MONITOR") : "silenzio.monitor"; }
+
 class Server {
 public:
     // `fifo`: the output is a pipe sink writing there, else a null sink.
     explicit Server(const QString &dir, const QString &fifo = {}) : m_dir(dir), m_fifo(fifo)
     {
-        qputenv("PULSE_SERVER", ("unix:" + socket()).toLocal8Bit());
+        if (!external()) qputenv("PULSE_SERVER", ("unix:" + socket()).toLocal8Bit());
     }
+    static bool external() { return qEnvironmentVariableIsSet("SOUNDFAULTS_STOP"); }
     ~Server()
     {
         if (!m_process) return;
         signal(SIGKILL);
         m_process->waitForFinished(10000);
         delete m_process;
+        if (!m_logTo.isEmpty()) QFile::copy(m_dir + "/log", m_logTo);
     }
 
     QString socket() const { return m_dir + "/native"; }
 
     bool start()
     {
+        if (external()) return true;
         QFile::remove(socket());
         m_process = new QProcess;
+        diesWithProbe(*m_process);
         m_process->setProcessChannelMode(QProcess::MergedChannels);
         m_process->setStandardOutputFile(m_dir + "/log", QIODevice::Append);
-        m_process->start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+        const QStringList verbose = qEnvironmentVariableIsSet("SOUNDFAULTS_LOG") ? QStringList{"-vvvv", "--log-time=1"} : QStringList{};
+        m_process->start("pulseaudio", verbose + QStringList{"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                                         "--disable-shm=yes", "-F", "/dev/null",
                                         m_fifo.isEmpty() ? QString("--load=module-null-sink sink_name=silenzio")
                                                          : "--load=module-pipe-sink sink_name=silenzio format=s16le channels=1 rate=44100 file=" + m_fifo,
                                         "--load=module-native-protocol-unix socket=" + socket() + " auth-anonymous=1"});
+        m_logTo = qEnvironmentVariable("SOUNDFAULTS_LOG");
         // A busy machine may take its time; the clock of the checks starts once it listens.
         for (int i = 0; i < 400 && !QFileInfo::exists(socket()); ++i) {
             if (m_process->state() == QProcess::NotRunning) break;
@@ -124,6 +164,7 @@ public:
 
     void signal(int sig)
     {
+        if (external()) ::kill(pid_t(qEnvironmentVariableIntValue("SOUNDFAULTS_STOP")), sig);
         if (m_process && m_process->state() != QProcess::NotRunning) ::kill(pid_t(m_process->processId()), sig);
     }
 
@@ -144,6 +185,7 @@ public:
     QString ctl(const QStringList &args)
     {
         QProcess p;
+        diesWithProbe(p);
         p.start("pactl", args);
         if (!finished(p, 10)) {
             p.kill();
@@ -161,7 +203,7 @@ public:
     }
 
 private:
-    QString m_dir, m_fifo;
+    QString m_dir, m_fifo, m_logTo;
     QProcess *m_process = nullptr;
 };
 
@@ -171,13 +213,15 @@ private:
 // making samples at their rate.
 class Recorder {
 public:
-    static constexpr int Rate = 44100;
+    // The server's own rate, so that nothing is resampled on the way.
+    static inline const int Rate = qEnvironmentVariableIntValue("SOUNDFAULTS_RATE") > 0 ? qEnvironmentVariableIntValue("SOUNDFAULTS_RATE") : 44100;
     using Clock = std::chrono::steady_clock;
 
     bool start()
     {
         QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { take(); });
-        m_process.start("parec", {"--device=silenzio.monitor", "--raw", "--format=s16le", "--rate=" + QString::number(Rate),
+        diesWithProbe(m_process);
+        m_process.start("parec", {"--device=" + monitor(), "--raw", "--format=s16le", "--rate=" + QString::number(Rate),
                                   "--channels=1", "--latency-msec=10"});
         if (!m_process.waitForStarted(10000)) return false;
         pause(0.5); // the recording stream is up before anything is played
@@ -221,7 +265,7 @@ private:
 // Where each of two tones is heard in a recording: one flag for every millisecond,
 // from a 5 ms window that starts there.
 struct Heard {
-    static constexpr int Window = Recorder::Rate / 200, Hop = Recorder::Rate / 1000;
+    static inline const int Window = Recorder::Rate / 200, Hop = Recorder::Rate / 1000;
     std::vector<bool> low, high;
 
     Heard(const std::vector<qint16> &x, double lowHz, double highHz)
@@ -260,6 +304,17 @@ struct Heard {
         return out;
     }
 
+    // How long each run of a tone lasts (runs less than `gap` apart taken as one), of
+    // those longer than `blip`.
+    static std::vector<int> runs(const std::vector<bool> &tone, int gap, int blip)
+    {
+        std::vector<int> at = starts(tone, gap), out;
+        at.push_back(int(tone.size()));
+        for (size_t k = 0; k + 1 < at.size(); ++k)
+            if (const int ms = count(tone, at[k], at[k + 1]); ms > blip) out.push_back(ms);
+        return out;
+    }
+
     static int count(const std::vector<bool> &tone, int from, int to)
     {
         int n = 0;
@@ -274,7 +329,7 @@ struct Heard {
 // silence as a card does, and that time is gone.
 class Card {
 public:
-    static constexpr int Rate = Recorder::Rate;
+    static inline const int Rate = Recorder::Rate;
 
     explicit Card(const QString &path)
     {
@@ -392,17 +447,26 @@ struct Probe {
         return std::nullopt;
     }
 
+    // The output's wake-ups while the program waits this long.
+    static long long wakeupsIn(double seconds)
+    {
+        const long long before = outputWakeups();
+        pause(seconds);
+        return outputWakeups() - before;
+    }
+    // A stray answer or two from the server; anything that wakes the output on a timer
+    // wakes it tens of times.
+    static constexpr long long MaxIdleWakeups = 2;
+
     // Until the sounds of the checks before have played out.
     void quiet() { pause(std::max(0.0, tk::waveLength(sound)) + 0.3); }
 
     void idleCostsNothing(const char *when)
     {
         pause(3.5); // past the pause after the last sound, which a null sink takes late
-        const double cpu0 = cpuSeconds();
-        pause(2.0);
-        const double cpu = cpuSeconds() - cpu0;
-        std::printf("%s: %.3f s of processor in 2 s of waiting\n", when, cpu);
-        if (cpu > 0.2) fault("a waiting program used the processor", cpu);
+        const long long woken = wakeupsIn(2.0);
+        std::printf("%s: the output woken %lld times in 2 s of waiting\n", when, woken);
+        if (woken > MaxIdleWakeups) fault("a waiting program's output kept waking", double(woken));
         // Nor does it keep the server busy: every stream of ours is paused.
         const QString inputs = server.ctl({"list", "sink-inputs"});
         if (qEnvironmentVariableIsSet("SOUNDFAULTS_DEBUG")) std::printf("%s\n", qPrintable(inputs));
@@ -525,8 +589,8 @@ void stalled(Probe &p)
     p.idleCostsNothing("after the stalls");
 
     // A sound asked for into a stall, and one of a format not played yet soon after,
-    // behind it: that one waits on a stream that cannot open, and past its time, without
-    // costing processor time meanwhile.
+    // behind it: that one waits on a stream that cannot open, without waking the output
+    // meanwhile.
     const QString third = QFileInfo(p.other).absolutePath() + "/terzo.wav";
     damaged::writeFile(third, damaged::toneWave(16000, 0.3, 500));
     p.server.signal(SIGSTOP);
@@ -534,11 +598,9 @@ void stalled(Probe &p)
     pause(0.2);
     p.click(third);
     pause(0.5);
-    const double cpu0 = cpuSeconds();
-    pause(2.0);
-    const double cpu = cpuSeconds() - cpu0;
-    std::printf("a sound waiting on a stream that cannot open: %.3f s of processor in 2 s\n", cpu);
-    if (cpu > 0.2) fault("a sound waiting on a stalled server used the processor", cpu);
+    const long long woken = Probe::wakeupsIn(2.0);
+    std::printf("a sound waiting on a stream that cannot open: the output woken %lld times in 2 s\n", woken);
+    if (woken > Probe::MaxIdleWakeups) fault("a sound waiting on a stalled server kept waking the output", double(woken));
     p.server.signal(SIGCONT);
     p.playsAgain("server stalled with a sound of a new format waiting");
 }
@@ -579,26 +641,31 @@ void cutoff(Probe &p, const QString &dir)
     }
 }
 
-// Short clicks every 0.2 s while the server stands still, for less and for more than
-// the time it is given to answer, and a click in a second stall that follows a short
-// one closely; then the server goes on and nothing is clicked for a while. Of the
-// clicks made in a stall's first half second (2 kHz), at most the one asked for into
-// it is heard late; none made later (3 kHz), when a request of ours has waited longer
-// than a sound may, is ever heard.
+// Clicks every 0.2 s while the server stands still; then it goes on and nothing is
+// clicked for a while. Of the clicks made into a stall only the newest may be heard
+// once the server goes on, whole, and none asked for more than 3 s before it does,
+// whether the output kept its connection or had let go of the server and opened a new
+// one. The clicks take turns at two pitches, so that the newest tells itself from the
+// one before.
 void clicksInStall(Probe &p, const QString &dir)
 {
-    const QString longTone = dir + "/lungo.wav", click = dir + "/clic.wav", lateClick = dir + "/tardi.wav";
+    const QString longTone = dir + "/lungo.wav";
+    const QString clicks[2] = {dir + "/clic.wav", dir + "/clic2.wav"};
+    const double pitch[2] = {2000, 3000};
     damaged::writeFile(longTone, damaged::toneWave(Recorder::Rate, 1.0, 600));
-    damaged::writeFile(click, damaged::toneWave(Recorder::Rate, 0.05, 2000));
-    damaged::writeFile(lateClick, damaged::toneWave(Recorder::Rate, 0.05, 3000));
+    for (int k : {0, 1}) damaged::writeFile(clicks[k], damaged::toneWave(Recorder::Rate, 0.05, pitch[k]));
     const struct {
         const char *name;
         double stall;
-        double secondAfter, second; // a second stall, with one click in it
+        double clicksFrom, clicksTo; // when clicks are made, from the stall's start
+        bool heard;                  // the newest of them is heard when the server goes on
+        double secondAfter = 0;      // then a second stall this long after, with one click in it
     } cases[] = {
-        {"server still for 1.5 s", 1.5, 0, 0},
-        {"server still for 6 s", 6.0, 0, 0},
-        {"server still for 1.2 s, and again 0.3 s later", 1.2, 0.3, 1.5},
+        {"server still for 1.5 s, clicks throughout", 1.5, 0, 1.5, true},
+        {"server still for 6 s, clicks throughout", 6.0, 0, 6.0, true},
+        {"server still for 1.2 s, clicks throughout, and again 0.3 s later", 1.2, 0, 1.2, true, 0.3},
+        {"server still for 4.5 s, clicks in its first second", 4.5, 0, 1.0, false},
+        {"server still for 7.2 s, clicks once it was let go", 7.2, 3.8, 4.0, false},
     };
     for (const auto &c : cases) {
         p.quiet();
@@ -610,45 +677,44 @@ void clicksInStall(Probe &p, const QString &dir)
         QElapsedTimer t;
         t.start();
         std::optional<double> noticed;
+        int clicked = 0, newest = -1;
         while (since(t) < c.stall) {
-            p.click(since(t) < 0.45 ? click : lateClick);
+            if (since(t) >= c.clicksFrom && since(t) < c.clicksTo) p.click(clicks[newest = clicked++ % 2]);
             pause(0.2);
             if (!noticed && !tk::services().soundProgress().connected) noticed = since(t);
         }
         p.server.signal(SIGCONT);
-        if (c.second > 0) {
+        int second = -1;
+        if (c.secondAfter > 0) {
             pause(c.secondAfter);
             p.server.signal(SIGSTOP);
-            p.click(click);
-            pause(c.second);
+            p.click(clicks[second = 1 - newest]);
+            pause(1.5);
             p.server.signal(SIGCONT);
         }
-        pause(1.5);
-        const Heard heard(rec.stop(), 2000, 3000);
-        const int early = Heard::count(heard.low, 0, int(heard.low.size()));
-        std::vector<int> runs = Heard::starts(heard.low, 20);
-        const size_t stalls = c.second > 0 ? 2 : 1;
-        const int late = Heard::count(heard.high, 0, int(heard.high.size()));
-        std::printf("%s: lost after %.2f s; heard when it went on: %d ms of clicks in %zu runs from a stall's first "
-                    "half second, %d ms from later\n",
-                    c.name, noticed.value_or(-1), early, runs.size(), late);
-        // A click cut off short spreads a few milliseconds over every pitch.
-        const int blip = 5;
-        if (late > blip) fault("clicks made once the server had kept us waiting were played when it went on (ms)", late);
-        // One click a stall at most, whole or cut: 50 ms, 46 windows wholly within it and
-        // a few more across its ends.
-        runs.push_back(int(heard.low.size()));
-        size_t heardRuns = 0;
-        for (size_t k = 0; k + 1 < runs.size(); ++k) {
-            const int ms = Heard::count(heard.low, runs[k], runs[k + 1]);
-            if (ms > blip && ++heardRuns > stalls) fault("more than one click made into a stall was played when it went on", 0);
-            if (ms > 55) fault("more than a click was played when the server went on (ms)", ms);
+        // A connection made anew waits, on a null sink, for the silence it had made ahead.
+        pause(3.0);
+        const Heard heard(rec.stop(), pitch[0], pitch[1]);
+        const std::vector<bool> *tones[2] = {&heard.low, &heard.high};
+        std::printf("%s: lost after %.2f s; %d clicks; heard when it went on:", c.name, noticed.value_or(-1), clicked);
+        for (int k : {0, 1}) {
+            // 50 ms: 46 windows wholly within a click, and a few more across its ends. A
+            // click cut off short spreads a few milliseconds over every pitch.
+            const std::vector<int> runs = Heard::runs(*tones[k], 20, 5);
+            std::printf(" %zu clicks at %.0f Hz", runs.size(), pitch[k]);
+            for (int ms : runs) std::printf(" %d ms", ms);
+            std::fflush(stdout);
+            const size_t expected = size_t(c.heard && k == newest) + size_t(k == second);
+            if (runs.size() != expected) fault("clicks heard at one pitch, not as many as were the newest of a stall", double(runs.size()));
+            for (int ms : runs)
+                if (ms < 46 || ms > 55) fault("a click was not heard whole (ms)", ms);
         }
-        const bool dropped = c.stall > 4.0;
-        if (dropped && (!noticed || *noticed > 4.0)) fault("a server standing still went unnoticed (s)", noticed.value_or(c.stall));
+        std::printf("\n");
+        const bool letGo = c.stall > 4.0;
+        if (letGo && (!noticed || *noticed > 4.0)) fault("a server standing still went unnoticed (s)", noticed.value_or(c.stall));
         const std::optional<double> again = p.playsAgain(c.name);
         // On a connection that held, the first click after the server went on plays.
-        if (!dropped && again && *again > 0.5) fault("the first sound after the server went on was not played (s)", *again);
+        if (!letGo && again && *again > 0.5) fault("the first sound after the server went on was not played (s)", *again);
     }
     p.idleCostsNothing("after the clicks");
 }
@@ -694,6 +760,125 @@ void latency(Probe &p, const QString &dir)
     }
 }
 
+// A tone whose every sample tells where in it it lies: a rising sweep, so that a
+// recording shows which of its samples were played.
+std::vector<int> sweep(int rate, double seconds)
+{
+    std::vector<int> s(size_t(seconds * rate));
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double hz = 500 + 1500 * double(i) / double(s.size());
+        s[i] = int(std::lround(12000 * std::cos(phase)));
+        phase += 2 * M_PI * hz / rate;
+    }
+    return s;
+}
+
+// Each time a sound is heard in a recording at its own rate: which of its samples
+// was heard first, and how many followed unbroken from there.
+struct Played {
+    size_t at = 0;        // where in the recording
+    int first = 0;        // the sound's first sample heard
+    int samples = 0;      // heard one after another from there
+};
+
+std::vector<Played> played(const std::vector<qint16> &x, const std::vector<int> &sound)
+{
+    const int n = int(sound.size()), probe = 16;
+    // An output may mix at another level (PipeWire's does, by the square root of 2):
+    // the level of a run is that of its first samples.
+    auto same = [](int a, int b, double gain) { return std::abs(a - gain * b) <= 2 + 0.002 * std::abs(a); };
+    std::vector<Played> out;
+    for (size_t i = 0; i + probe <= x.size();) {
+        if (std::abs(x[i]) < 4) {
+            ++i;
+            continue;
+        }
+        std::optional<Played> found;
+        double gain = 1;
+        for (int k = 0; k + probe <= n && !found; ++k) {
+            double xs = 0, ss = 0;
+            for (int j = 0; j < probe; ++j) {
+                xs += double(x[i + size_t(j)]) * sound[size_t(k + j)];
+                ss += double(sound[size_t(k + j)]) * sound[size_t(k + j)];
+            }
+            gain = ss > 0 ? xs / ss : 0;
+            if (gain < 0.5 || gain > 2) continue;
+            int j = 0;
+            while (j < probe && same(x[i + size_t(j)], sound[size_t(k + j)], gain)) ++j;
+            if (j == probe) found = Played{i, k, 0};
+        }
+        if (!found) {
+            ++i;
+            continue;
+        }
+        int m = 0;
+        while (found->first + m < n && i + size_t(m) < x.size() && same(x[i + size_t(m)], sound[size_t(found->first + m)], gain)) ++m;
+        found->samples = m;
+        out.push_back(*found);
+        i += size_t(std::max(m, 1));
+    }
+    return out;
+}
+
+// What the output plays while `body` runs, and shortly after.
+using Listen = std::function<std::vector<qint16>(const std::function<void()> &body)>;
+
+// 100 ms sounds, each heard whole from its first sample to its last: the first of the
+// program, then sounds 0.4 s apart (the stream still playing) and 1.5 s apart (paused),
+// the first once an output has woken, and the first after a stall long enough for the
+// output to let go of the server, with clicks meanwhile.
+void whole(Probe &p, const QString &dir, int rate, const Listen &listen)
+{
+    const QString tone = dir + "/sweep.wav", click = dir + "/clic.wav";
+    const std::vector<int> sound = sweep(rate, 0.1);
+    damaged::writeFile(tone, damaged::monoWave(rate, 16, sound));
+    damaged::writeFile(click, damaged::toneWave(rate, 0.05, 2000));
+    auto check = [&](const QString &what, const std::vector<qint16> &x, size_t expected) {
+        const std::vector<Played> heard = played(x, sound);
+        int shortest = int(sound.size()), latest = 0;
+        for (const Played &h : heard) {
+            shortest = std::min(shortest, h.samples);
+            latest = std::max(latest, h.first);
+        }
+        std::printf("%s: %zu heard of %zu, the shortest %.1f ms, the latest from its sample %d\n", qPrintable(what),
+                    heard.size(), expected, shortest * 1000.0 / rate, latest);
+        if (heard.size() != expected) fault("sounds heard, not as many as were played", double(heard.size()));
+        if (latest > 0) fault("a sound was heard without its start (samples)", latest);
+        if (shortest < int(sound.size())) fault("a sound was heard cut short (samples)", shortest);
+    };
+    // A null sink alone renders far ahead: the first sound of all may come late.
+    check("the program's first sound", listen([&] { p.click(tone), pause(3.0); }), 1);
+    for (double every : {0.4, 1.5}) {
+        pause(1.5);
+        check(QString("sounds %1 s apart").arg(every), listen([&] {
+                  for (int k = 0; k < 12; ++k) {
+                      p.click(tone);
+                      pause(every);
+                  }
+              }), 12);
+    }
+    for (double hold : {0.7, 1.5}) {
+        pause(1.5);
+        check(QString("a sound on an output that took %1 s to wake").arg(hold), listen([&] {
+                  p.server.signal(SIGSTOP);
+                  p.click(tone);
+                  pause(hold);
+                  p.server.signal(SIGCONT);
+                  pause(1.0);
+              }), 1);
+    }
+    pause(1.5);
+    check("the first sound after a stall of 3.5 s", listen([&] {
+              p.server.signal(SIGSTOP);
+              p.clicksFor(3.5);
+              p.server.signal(SIGCONT);
+              pause(0.3);
+              p.click(tone);
+              pause(3.0);
+          }), 1);
+}
+
 // The output thread's waits fail, once, a few times and for a while: it starts again,
 // resting meanwhile, and plays the next sound.
 void pollsFail(Probe &p)
@@ -733,28 +918,52 @@ struct Runs {
 };
 
 // The server held from just before a sound is asked for on a paused stream, for as
-// long as a sleeping output may take to wake: once it goes on, the sound is heard whole.
+// long as a sleeping output may take to wake: once it goes on, the sound is heard
+// whole. So is the newest of two asked for into the wake: a drill's verdict 20 ms after
+// its key's click, or the later of two clicks 0.2 s apart; the earlier is not heard.
 void slowWake(Probe &p, const QString &dir, Card &card)
 {
-    const QString tone = dir + "/tono.wav";
+    const QString tone = dir + "/tono.wav", key = dir + "/tasto.wav", earlier = dir + "/prima.wav";
     damaged::writeFile(tone, damaged::toneWave(Card::Rate, 0.3, 1000));
-    for (double hold : {0.7, 1.5, 0.7, 1.5}) {
+    damaged::writeFile(key, damaged::toneWave(Card::Rate, 0.05, 2000));
+    damaged::writeFile(earlier, damaged::toneWave(Card::Rate, 0.3, 2000));
+    const struct {
+        const char *name;
+        double hold;
+        QString before;      // asked for first, into the same wake
+        double apart = 0;
+    } cases[] = {
+        {"a sound", 0.7}, {"a sound", 1.5}, {"a sound", 0.7}, {"a sound", 1.5},
+        {"a verdict 20 ms after its key's click", 0.7, key, 0.02},
+        {"a verdict 20 ms after its key's click", 1.5, key, 0.02},
+        {"a verdict 20 ms after its key's click", 0.7, key, 0.02},
+        {"a verdict 20 ms after its key's click", 1.5, key, 0.02},
+        {"the later of two sounds 0.2 s apart", 1.5, earlier, 0.2},
+        {"the later of two sounds 0.2 s apart", 1.5, earlier, 0.2},
+    };
+    for (const auto &c : cases) {
         p.quiet();
         pause(1.5); // the stream is paused by now, and the server owes us nothing
         const long long before = card.taken();
         p.server.signal(SIGSTOP);
+        if (!c.before.isEmpty()) {
+            p.click(c.before);
+            pause(c.apart);
+        }
         p.click(tone);
-        pause(hold);
+        pause(c.hold - c.apart);
         const long long goesOn = card.taken();
         p.server.signal(SIGCONT);
         pause(1.0);
         const std::vector<qint16> x = card.samples();
-        const Runs early(x, 1000, before, goesOn), late(x, 1000, goesOn);
-        std::printf("held %.1f s: %d ms of the sound heard after, in %zu runs, longest %d ms\n", hold, late.ms,
-                    late.starts.size(), late.longest);
+        const Runs early(x, 1000, before, goesOn), late(x, 1000, goesOn), first(x, 2000, before);
+        std::printf("%s, held %.1f s: %d ms of it heard after, in %zu runs, longest %d ms; %d ms of the one before\n", c.name,
+                    c.hold, late.ms, late.starts.size(), late.longest, first.ms);
         if (early.ms > 0) fault("the sound was heard while the server stood still (ms)", early.ms);
         // 0.3 s: 296 windows wholly within it.
         if (late.longest < 290) fault("the sound was not heard whole once the server went on (ms)", late.longest);
+        // A click cut off short spreads a few milliseconds over every pitch.
+        if (first.ms > 5) fault("a sound asked for before the newest into a wake was heard (ms)", first.ms);
     }
 }
 
@@ -833,7 +1042,7 @@ int main(int argc, char **argv)
         QTemporaryDir dir;
         const QString scenario = args.value(0);
         // These listen to a card that takes the output at real time, as a classroom PC's does.
-        const bool onCard = scenario == "slowwake" || scenario == "frozen" || scenario == "backagain";
+        const bool onCard = scenario == "slowwake" || scenario == "frozen" || scenario == "backagain" || scenario == "wholecard";
         std::optional<Card> card;
         if (onCard) {
             card.emplace(dir.filePath("scheda"));
@@ -865,9 +1074,8 @@ int main(int argc, char **argv)
             sinceTick.restart();
         });
         ticker.start(50);
-        if (!p.playsAgain("first sound")) {
-            std::printf("the output never played\n");
-        }
+        // Those that listen for the program's first sound make it themselves.
+        if (!scenario.startsWith("whole") && !p.playsAgain("first sound")) std::printf("the output never played\n");
         if (scenario == "unplugged") unplugged(p);
         else if (scenario == "killed") killed(p);
         else if (scenario == "ended") ended(p);
@@ -879,6 +1087,20 @@ int main(int argc, char **argv)
         else if (scenario == "frozen") frozen(p, dir.path(), *card);
         else if (scenario == "backagain") backAgain(p, dir.path(), *card);
         else if (scenario == "latency") latency(p, dir.path());
+        else if (scenario == "whole")
+            whole(p, dir.path(), Recorder::Rate, [](const std::function<void()> &body) {
+                Recorder rec;
+                if (!rec.start()) fault("the output's monitor could not be recorded", 0);
+                body();
+                return rec.stop();
+            });
+        else if (scenario == "wholecard")
+            whole(p, dir.path(), Card::Rate, [&card](const std::function<void()> &body) {
+                const long long from = card->taken();
+                body();
+                const std::vector<qint16> x = card->samples();
+                return std::vector<qint16>(x.begin() + std::min<long long>(from, (long long)x.size()), x.end());
+            });
         else fault("no such scenario", 0);
         std::printf("longest click %.3f s, longest gap between ticks %.3f s, %.1f s into the run\n", p.longestClick,
                     longestGap, gapEnded);

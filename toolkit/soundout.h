@@ -28,6 +28,8 @@ public:
         long long bytesTaken = 0; // bytes of sound the server asked for as it played
     };
     Progress progress() const;
+    // The name of a thread of the output's own, where it has one.
+    static constexpr const char *ThreadName = "suoni";
     // For checks of a real run: the output's next `count` waits on the system fail,
     // as they may on a system short of memory (0: none fails).
     static void setFailingPolls(int count);

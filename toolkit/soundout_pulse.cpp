@@ -41,19 +41,18 @@ using namespace std::chrono_literals;
 constexpr auto Buffer = 80ms;
 // Our sounds share one format; a few more streams are kept for other files.
 constexpr size_t MaxStreams = 4;
-// A server, stream or request that has not answered by then is taken as stuck.
+// A server, stream or request that has not answered by then is taken as stuck; and a
+// sound the server has not begun to play by then after its click is not played late.
 constexpr auto AnswerWithin = 3s;
 // After a server refused us or went away, it is tried again, when a sound is next asked
 // for, this seldom. One let go for standing still is tried again at the next sound.
 constexpr auto RetryAfter = 1s;
-// A sound asked for while the server owes us no answer is written at once, behind the
-// flush that cuts what its stream held and the stream's resume: however long the server
-// takes over those (waking a sleeping output, say), it plays the sound whole when it
-// goes on. A sound asked for while a request of ours is still unanswered waits for the
-// answer, and is dropped unless it comes within this of that request: so a server that
-// stood still plays at most the one sound asked for into its stall, and none asked for
-// once it had kept us waiting this long. A server that stops taking a sound in its
-// middle this long is asked to drop the rest, which would come late.
+// A sound is written once the server has answered all we asked of it before, the flush
+// that cut what its stream held and its stream's resume among them: however long the
+// server takes over those (waking a sleeping output, say), it then plays the sound
+// whole; and only the newest sound waits, so a server that stood still plays at most
+// that one when it goes on. A server that stops taking a sound in its middle this long
+// is asked to drop the rest, which would come late.
 constexpr auto StaleAfter = 500ms;
 // Streams left silent this long after their sound are paused, so that a program
 // waiting for its pupil costs no processor time here or on the server.
@@ -66,9 +65,9 @@ struct Request {
 
 struct Sound {
     std::shared_ptr<const Wave> wave;
-    // Where it was asked for behind an unanswered request: when it is dropped.
-    std::optional<Clock::time_point> deadline;
+    Clock::time_point asked;
     explicit operator bool() const { return bool(wave); }
+    bool late(Clock::time_point now) const { return wave && now - asked > AnswerWithin; }
 };
 
 std::optional<pa_sample_spec> formatOf(const Wave &w)
@@ -154,7 +153,12 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         bool corked = false;
         bool flushed = true; // nothing written to it since its last flush
         std::shared_ptr<const Wave> wave; // the sound being written to it
+        Clock::time_point asked;          // its click
         qsizetype pos = 0;
+        QByteArray silence; // a buffer's worth, in its format
+        // Resumed for a sound that waits for the server's first request since: the room
+        // it had granted then.
+        std::optional<size_t> resumedRoom;
         // The last sign that the server goes on with the sound: its start, the answer to
         // what was asked for it, the server asking for more; and whether it has asked yet.
         Clock::time_point heardAt;
@@ -183,6 +187,8 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         for (int sig : {SIGCHLD, SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM})
             sigaddset(&mask, sig);
         pthread_sigmask(SIG_BLOCK, &mask, nullptr);
+        // Named, so that a look at the program's threads tells its own.
+        pthread_setname_np(pthread_self(), SoundOutput::ThreadName);
         // Whatever fails here, the output starts afresh: it must not fall silent for
         // good while the program runs.
         while (!quitting()) {
@@ -277,11 +283,12 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         std::optional<Clock::time_point> next = pauseAt;
         auto sooner = [&next](Clock::time_point t) { if (!next || t < *next) next = t; };
         if (context && !contextReady) sooner(contextSince + AnswerWithin);
+        if (waiting) sooner(waiting.asked + AnswerWithin);
         for (const Stream &s : streams) {
             if (!s.started) sooner(s.since + AnswerWithin);
             if (answering(s)) sooner(s.opAt + AnswerWithin);
-            if (s.next.deadline) sooner(*s.next.deadline);
-            if (s.wave && !answering(s)) sooner(s.heardAt + patience(s));
+            if (s.next) sooner(s.next.asked + AnswerWithin);
+            if (const auto t = givenUpAt(s)) sooner(*t);
         }
         if (!next) return -1; // nothing to do until the program asks: sleep
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(*next - Clock::now()).count();
@@ -290,29 +297,19 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
 
     void take(const Request &r)
     {
-        const std::optional<Clock::time_point> owed = unansweredSince();
-        // Whatever plays is cut off, on every stream.
+        // Whatever plays is cut off, on every stream, and a sound still waiting is dropped.
         waiting = {};
         for (Stream &s : streams) cut(s);
         if (!r.wave) return;
-        // The server has kept us waiting longer than a sound may: one asked for now
-        // would be heard late, if ever, so it is not asked of it.
-        if (owed && r.at - *owed > StaleAfter) return;
         if (!connect()) return;
-        waiting = Sound{r.wave, owed ? std::optional(*owed + StaleAfter) : std::nullopt};
+        waiting = Sound{r.wave, r.at};
     }
 
-    // When the oldest request of ours that the server has not answered yet was sent.
-    std::optional<Clock::time_point> unansweredSince() const
+    // Whether the server has yet to answer something we asked of it.
+    bool owed() const
     {
-        std::optional<Clock::time_point> oldest;
-        auto sooner = [&oldest](Clock::time_point t) { if (!oldest || t < *oldest) oldest = t; };
-        if (context && !contextReady) sooner(contextSince);
-        for (const Stream &s : streams) {
-            if (!s.started) sooner(s.since);
-            if (answering(s)) sooner(s.opAt);
-        }
-        return oldest;
+        if (context && !contextReady) return true;
+        return std::any_of(streams.begin(), streams.end(), [](const Stream &s) { return !s.started || answering(s); });
     }
 
     // Nothing more of the stream's sound is written, and what the server still holds
@@ -356,6 +353,18 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         pauseAt.reset();
         waiting = {};
         if (failed) contextFailedAt = Clock::now();
+    }
+
+    // A server that has stopped answering is let go. The newest sound not sent to it yet
+    // waits for a new connection, made at once, as its click would have made it; later
+    // sounds make one themselves.
+    void letGo(Clock::time_point now)
+    {
+        Sound newest = std::exchange(waiting, {});
+        for (const Stream &s : streams)
+            if (s.next && (!newest || s.next.asked > newest.asked)) newest = s.next;
+        dropContext(false);
+        if (newest && !newest.late(now) && connect()) waiting = std::move(newest);
     }
 
     static void dropStream(Stream &s)
@@ -427,12 +436,12 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
         attr.tlength = uint32_t(pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &format));
-        // Played as soon as it has a frame, however short: a sound never waits for a
-        // buffer to fill. And when its sound has run out the stream stands still rather
-        // than playing on in silence, which the server would count as room we owe it: the
-        // next sound would then be written whole at once, to play on after a server that
-        // stood still in its middle.
-        attr.prebuf = uint32_t(pa_frame_size(&format));
+        // Never waiting for a buffer to fill: a stream whose sound has run out plays on in
+        // silence until it is paused, so the next sound starts where the output plays
+        // next. One that stood still instead would be in underrun, and the server would
+        // place the next sound where it had already played silence, losing its start on
+        // an output that rewinds, or leave a remainder shorter than its cycle unplayed.
+        attr.prebuf = 0;
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
         // Opened paused: a stream plays only while it has a sound to play.
@@ -451,11 +460,14 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     // granted, so that all it asks for after that part is what it has played.
     void feed(Stream &s, bool first, Clock::time_point now)
     {
-        if (!s.wave) return;
+        if (!s.wave) return pad(s);
         const QByteArray &frames = s.wave->frames;
         const size_t frame = pa_frame_size(&s.format);
-        size_t room = first ? pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &s.format) : pa_stream_writable_size(s.s);
-        if (const pa_buffer_attr *granted = first ? pa_stream_get_buffer_attr(s.s) : nullptr) room = std::max<size_t>(room, granted->tlength);
+        size_t room = pa_stream_writable_size(s.s);
+        if (first) {
+            room = pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &s.format);
+            if (const pa_buffer_attr *granted = pa_stream_get_buffer_attr(s.s)) room = std::max<size_t>(room, granted->tlength);
+        }
         if (room == size_t(-1)) return;
         room -= room % frame;
         const size_t n = std::min<size_t>(room, size_t(frames.size() - s.pos));
@@ -480,18 +492,47 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         }
     }
 
+    // Until it pauses, a stream whose sound has run out plays silence of ours. Silence the
+    // server made up would count as room it granted us, and it would ask for none of the
+    // next sound until it had played as much of it: the sound would go out far ahead, or
+    // its end late.
+    void pad(Stream &s)
+    {
+        if (s.corked || s.next || answering(s)) return;
+        const size_t frame = pa_frame_size(&s.format);
+        size_t room = pa_stream_writable_size(s.s);
+        if (room == size_t(-1)) return;
+        room -= room % frame;
+        if (s.silence.isEmpty()) {
+            const size_t size = std::max(pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &s.format), frame);
+            s.silence = QByteArray(qsizetype(size - size % frame), s.format.format == PA_SAMPLE_U8 ? char(0x80) : char(0));
+        }
+        while (room > 0) {
+            const size_t n = std::min(room, size_t(s.silence.size()));
+            // Just cut, it goes where the server reads next, as a sound would.
+            const pa_seek_mode_t seek = s.flushed ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
+            if (pa_stream_write(s.s, s.silence.constData(), n, nullptr, 0, seek) < 0) return;
+            s.flushed = false;
+            room -= n;
+        }
+    }
+
+    static size_t writableSize(const Stream &s)
+    {
+        const size_t n = pa_stream_writable_size(s.s);
+        return n == size_t(-1) ? 0 : n;
+    }
+
     void pauseNoSoonerThan(Clock::time_point t)
     {
         if (!pauseAt || *pauseAt < t) pauseAt = t;
     }
 
-    // The stream's next sound, written as soon as the rule for its kind allows.
+    // The stream's next sound, written once the server has cut what the stream held,
+    // resumed it and answered all else we asked of it.
     void startNext(Stream &s, Clock::time_point now)
     {
         if (!s.next) return;
-        // Asked for behind a request the server had not answered: written only once the
-        // server has answered everything (in time: see lookAfter).
-        if (s.next.deadline && unansweredSince()) return;
         // Where what the stream held could not be cut, the sound would follow its tail.
         if (!s.flushed) flush(s);
         if (!s.flushed) {
@@ -499,9 +540,20 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             pauseNoSoonerThan(now + PauseAfter);
             return;
         }
-        // A paused stream plays once the server has resumed it, which it does before it
-        // takes what follows.
-        if (s.corked) setCorked(s, false);
+        // A paused stream is resumed before its sound comes, and the sound waits until the
+        // server asks for more: only then does it play the stream again, and what came
+        // sooner it would place where it had already played silence, losing its start on
+        // an output that rewinds.
+        if (s.corked) {
+            setCorked(s, false);
+            s.resumedRoom = writableSize(s);
+        }
+        if (owed()) return;
+        if (s.resumedRoom) {
+            if (writableSize(s) <= *s.resumedRoom) return;
+            s.resumedRoom.reset();
+        }
+        s.asked = s.next.asked;
         s.wave = std::exchange(s.next, {}).wave;
         s.pos = 0;
         s.heardAt = now;
@@ -511,17 +563,22 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         pauseAt = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)) + PauseAfter;
     }
 
-    // How long the server may go on neither answering nor asking for more of the
-    // stream's sound: once it plays, no longer than a sound may be late; before, as
-    // long as it may take to answer (an output waking from sleep).
-    static Clock::duration patience(const Stream &s) { return s.taking ? Clock::duration(StaleAfter) : Clock::duration(AnswerWithin); }
+    // When the sound being written is given up, the server neither answering nor asking
+    // for more of it: once it plays, when it has stopped taking it this long; before,
+    // when it has not begun within the time a sound may wait after its click.
+    static std::optional<Clock::time_point> givenUpAt(const Stream &s)
+    {
+        if (!s.wave || answering(s)) return std::nullopt;
+        return s.taking ? s.heardAt + StaleAfter : s.asked + AnswerWithin;
+    }
 
     // A server that has stopped taking a sound in its middle, or never began to: the
     // rest would come late, over whatever the pupil does next. It is dropped, and what
     // the server holds of it; the answer to that tells whether the server still listens.
     void dropStalledSound(Stream &s, Clock::time_point now)
     {
-        if (!s.wave || answering(s) || now - s.heardAt <= patience(s)) return;
+        const std::optional<Clock::time_point> at = givenUpAt(s);
+        if (!at || now <= *at) return;
         s.wave.reset();
         flush(s);
         pauseNoSoonerThan(now + Buffer + PauseAfter);
@@ -535,7 +592,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             if (!PA_CONTEXT_IS_GOOD(state)) {
                 dropContext(true);
             } else if (state != PA_CONTEXT_READY) {
-                if (now - contextSince > AnswerWithin) dropContext(false);
+                if (now - contextSince > AnswerWithin) letGo(now);
             } else if (!contextReady) {
                 contextReady = true;
                 connected = true;
@@ -543,9 +600,8 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
                 contextFailedAt.reset();
             }
         }
-        // A sound asked for behind an unanswered request is dropped once that has waited
-        // too long, wherever it waits.
-        if (waiting.deadline && now > *waiting.deadline) waiting = {};
+        // A sound not begun within its time after its click is never played, wherever it waits.
+        if (waiting.late(now)) waiting = {};
         if (!contextReady) return;
 
         if (waiting) {
@@ -555,7 +611,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         }
         for (auto it = streams.begin(); it != streams.end();) {
             Stream &s = *it;
-            if (s.next.deadline && now > *s.next.deadline) {
+            if (s.next.late(now)) {
                 s.next = {};
                 pauseNoSoonerThan(now + PauseAfter);
             }
@@ -563,9 +619,8 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             if ((state != PA_STREAM_READY && PA_STREAM_IS_GOOD(state) && now - s.since > AnswerWithin)
                 || (answering(s) && now - s.opAt > AnswerWithin)) {
                 // The server has stopped answering. A stream still opening cannot be
-                // let go on its own, and requests keep coming: the whole connection goes,
-                // and the next sound tries a new one.
-                dropContext(false);
+                // let go on its own, and requests keep coming: the whole connection goes.
+                letGo(now);
                 return;
             }
             if (!PA_STREAM_IS_GOOD(state)) {
