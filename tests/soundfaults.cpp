@@ -2,6 +2,7 @@
 // makes that server misbehave at chosen moments, as a classroom PC's may:
 //   soundfaults unplugged|killed|ended|stalled|cutoff|clicksinstall|pollsfail|whole|
 //               slowwake|frozen|backagain|wholecard|latency SOUND
+//   soundfaults suitesounds SOUND...
 // unplugged  the output is removed while a sound plays and while the stream is idle
 // killed     the server kills our stream while it plays and while it is idle
 // ended      the server ends during a sound, at the pause after it, while idle and
@@ -18,6 +19,9 @@
 // whole      listening to the output, which rewinds as a sound card's does: every sound
 //            is heard whole from its first sample, the program's first, sounds close
 //            together and far apart, and the first after a slow wake or a stall
+// suitesounds
+//            listening to the output: the suite's own sounds, each heard from its start
+//            to its end, close together and far apart
 // latency    how soon sounds are heard after their clicks: a measure, not a check
 // On a sink emptied at the pace of a sound card (a pipe sink and a reader of ours):
 // slowwake   the server is held from just before a sound on a paused stream, as it is
@@ -36,7 +40,8 @@
 // SOUNDFAULTS_LOG=FILE keeps the server's own detailed log there. To listen on another
 // server (PipeWire's, say), not in ctest: SOUNDFAULTS_STOP=PID names the process held
 // and let go as the server, PULSE_SERVER the server, SOUNDFAULTS_MONITOR its output's
-// monitor and SOUNDFAULTS_RATE its rate; whole, cutoff and clicksinstall apply there.
+// monitor and SOUNDFAULTS_RATE its rate; whole, suitesounds, cutoff and clicksinstall
+// apply there.
 #include "toolkit/events.h"
 #include "toolkit/program.h"
 #include "toolkit/services.h"
@@ -696,20 +701,21 @@ void clicksInStall(Probe &p, const QString &dir)
         pause(3.0);
         const Heard heard(rec.stop(), pitch[0], pitch[1]);
         const std::vector<bool> *tones[2] = {&heard.low, &heard.high};
+        // 50 ms: 46 windows wholly within a click, and a few more across its ends. A click
+        // cut off short spreads a few milliseconds over every pitch.
+        const std::vector<int> runs[2] = {Heard::runs(*tones[0], 20, 5), Heard::runs(*tones[1], 20, 5)};
         std::printf("%s: lost after %.2f s; %d clicks; heard when it went on:", c.name, noticed.value_or(-1), clicked);
         for (int k : {0, 1}) {
-            // 50 ms: 46 windows wholly within a click, and a few more across its ends. A
-            // click cut off short spreads a few milliseconds over every pitch.
-            const std::vector<int> runs = Heard::runs(*tones[k], 20, 5);
-            std::printf(" %zu clicks at %.0f Hz", runs.size(), pitch[k]);
-            for (int ms : runs) std::printf(" %d ms", ms);
-            std::fflush(stdout);
-            const size_t expected = size_t(c.heard && k == newest) + size_t(k == second);
-            if (runs.size() != expected) fault("clicks heard at one pitch, not as many as were the newest of a stall", double(runs.size()));
-            for (int ms : runs)
-                if (ms < 46 || ms > 55) fault("a click was not heard whole (ms)", ms);
+            std::printf(" %zu clicks at %.0f Hz", runs[k].size(), pitch[k]);
+            for (int ms : runs[k]) std::printf(" %d ms", ms);
         }
         std::printf("\n");
+        for (int k : {0, 1}) {
+            const size_t expected = size_t(c.heard && k == newest) + size_t(k == second);
+            if (runs[k].size() != expected) fault("clicks heard at one pitch, not as many as were the newest of a stall", double(runs[k].size()));
+            for (int ms : runs[k])
+                if (ms < 46 || ms > 55) fault("a click was not heard whole (ms)", ms);
+        }
         const bool letGo = c.stall > 4.0;
         if (letGo && (!noticed || *noticed > 4.0)) fault("a server standing still went unnoticed (s)", noticed.value_or(c.stall));
         const std::optional<double> again = p.playsAgain(c.name);
@@ -830,11 +836,11 @@ using Listen = std::function<std::vector<qint16>(const std::function<void()> &bo
 // output to let go of the server, with clicks meanwhile.
 void whole(Probe &p, const QString &dir, int rate, const Listen &listen)
 {
-    const QString tone = dir + "/sweep.wav", click = dir + "/clic.wav";
-    const std::vector<int> sound = sweep(rate, 0.1);
-    damaged::writeFile(tone, damaged::monoWave(rate, 16, sound));
-    damaged::writeFile(click, damaged::toneWave(rate, 0.05, 2000));
-    auto check = [&](const QString &what, const std::vector<qint16> &x, size_t expected) {
+    const QString tone = dir + "/sweep.wav", longTone = dir + "/lungo.wav";
+    const std::vector<int> shortSound = sweep(rate, 0.1), longSound = sweep(rate, 1.2);
+    damaged::writeFile(tone, damaged::monoWave(rate, 16, shortSound));
+    damaged::writeFile(longTone, damaged::monoWave(rate, 16, longSound));
+    auto check = [&](const QString &what, const std::vector<qint16> &x, size_t expected, const std::vector<int> &sound) {
         const std::vector<Played> heard = played(x, sound);
         int shortest = int(sound.size()), latest = 0;
         for (const Played &h : heard) {
@@ -848,7 +854,7 @@ void whole(Probe &p, const QString &dir, int rate, const Listen &listen)
         if (shortest < int(sound.size())) fault("a sound was heard cut short (samples)", shortest);
     };
     // A null sink alone renders far ahead: the first sound of all may come late.
-    check("the program's first sound", listen([&] { p.click(tone), pause(3.0); }), 1);
+    check("the program's first sound", listen([&] { p.click(tone), pause(3.0); }), 1, shortSound);
     for (double every : {0.4, 1.5}) {
         pause(1.5);
         check(QString("sounds %1 s apart").arg(every), listen([&] {
@@ -856,18 +862,20 @@ void whole(Probe &p, const QString &dir, int rate, const Listen &listen)
                       p.click(tone);
                       pause(every);
                   }
-              }), 12);
+              }), 12, shortSound);
     }
-    for (double hold : {0.7, 1.5}) {
-        pause(1.5);
-        check(QString("a sound on an output that took %1 s to wake").arg(hold), listen([&] {
-                  p.server.signal(SIGSTOP);
-                  p.click(tone);
-                  pause(hold);
-                  p.server.signal(SIGCONT);
-                  pause(1.0);
-              }), 1);
-    }
+    // A long one too: the output may make up for the time it stood still at once.
+    for (double hold : {0.7, 1.5, 0.7, 1.5})
+        for (const bool isLong : {false, true}) {
+            pause(1.5);
+            check(QString("a %1 sound on an output that took %2 s to wake").arg(isLong ? "long" : "short").arg(hold), listen([&] {
+                      p.server.signal(SIGSTOP);
+                      p.click(isLong ? longTone : tone);
+                      pause(hold);
+                      p.server.signal(SIGCONT);
+                      pause(isLong ? 2.0 : 1.0);
+                  }), 1, isLong ? longSound : shortSound);
+        }
     pause(1.5);
     check("the first sound after a stall of 3.5 s", listen([&] {
               p.server.signal(SIGSTOP);
@@ -876,7 +884,69 @@ void whole(Probe &p, const QString &dir, int rate, const Listen &listen)
               pause(0.3);
               p.click(tone);
               pause(3.0);
-          }), 1);
+          }), 1, shortSound);
+}
+
+// The suite's own sounds, as the drills play them: each heard from its start to its
+// end, 0.4 s after the one before has ended (the stream still playing) and 1.5 s after
+// (paused). They are resampled on their way, so what is compared is how long each is
+// heard for, from its first loud sample to its last.
+void suiteSounds(Probe &p, const QStringList &files)
+{
+    constexpr double Loud = 0.02; // of full scale
+    struct Span {
+        double from, to; // seconds
+    };
+    auto span = [&](const std::vector<qint16> &x, size_t from, size_t to, int rate) -> std::optional<Span> {
+        std::optional<size_t> first, last;
+        for (size_t i = from; i < std::min(to, x.size()); ++i)
+            if (std::abs(x[i]) > Loud * 32768) {
+                if (!first) first = i;
+                last = i;
+            }
+        if (!first) return std::nullopt;
+        return Span{double(*first) / rate, double(*last + 1) / rate};
+    };
+    std::vector<double> own;
+    for (const QString &f : files) {
+        const std::optional<tk::Wave> w = tk::readWave(f);
+        if (!w || w->channels != 1 || w->bitsPerSample != 16) return fault("a sound to play is not 16-bit mono", 0);
+        std::vector<qint16> x(size_t(w->frames.size() / 2));
+        std::memcpy(x.data(), w->frames.constData(), x.size() * 2);
+        const std::optional<Span> s = span(x, 0, x.size(), w->sampleRate);
+        own.push_back(s ? s->to - s->from : 0);
+    }
+    // On a null sink alone the first sound of all may come late.
+    p.click(files.value(0));
+    pause(3.0);
+    for (double gap : {0.4, 1.5}) {
+        pause(1.5);
+        Recorder rec;
+        if (!rec.start()) return fault("the output's monitor could not be recorded", 0);
+        std::vector<Recorder::Clock::time_point> clicks;
+        for (const QString &f : files) {
+            clicks.push_back(Recorder::Clock::now());
+            p.click(f);
+            pause(tk::waveLength(f) + gap);
+        }
+        clicks.push_back(Recorder::Clock::now());
+        const std::vector<qint16> x = rec.stop();
+        // Each sound is looked for from its click to the next one, a little sooner: a null
+        // sink renders ahead of time.
+        auto sampleAt = [&](Recorder::Clock::time_point t) {
+            const double s = std::chrono::duration<double>(t - rec.at(0)).count() - 0.05;
+            return size_t(std::max(0.0, s * Recorder::Rate));
+        };
+        for (int k = 0; k < files.size(); ++k) {
+            const std::optional<Span> heard = span(x, sampleAt(clicks[size_t(k)]) , sampleAt(clicks[size_t(k) + 1]), Recorder::Rate);
+            const double ms = heard ? (heard->to - heard->from) * 1000 : 0, ownMs = own[size_t(k)] * 1000;
+            std::printf("%.1f s after the one before: %s heard for %.1f ms of its %.1f ms\n", gap,
+                        qPrintable(QFileInfo(files[k]).fileName()), ms, ownMs);
+            if (ms < ownMs - 1.5) fault("a sound was not heard whole (ms short)", ownMs - ms);
+            // A resampler rings a few milliseconds past a sharp edge (PipeWire's does).
+            if (ms > ownMs + 10) fault("a sound was heard for longer than it lasts (ms)", ms - ownMs);
+        }
+    }
 }
 
 // The output thread's waits fail, once, a few times and for a while: it starts again,
@@ -931,9 +1001,9 @@ void slowWake(Probe &p, const QString &dir, Card &card)
         const char *name;
         double hold;
         QString before;      // asked for first, into the same wake
-        double apart = 0;
+        double apart;
     } cases[] = {
-        {"a sound", 0.7}, {"a sound", 1.5}, {"a sound", 0.7}, {"a sound", 1.5},
+        {"a sound", 0.7, {}, 0}, {"a sound", 1.5, {}, 0}, {"a sound", 0.7, {}, 0}, {"a sound", 1.5, {}, 0},
         {"a verdict 20 ms after its key's click", 0.7, key, 0.02},
         {"a verdict 20 ms after its key's click", 1.5, key, 0.02},
         {"a verdict 20 ms after its key's click", 0.7, key, 0.02},
@@ -1075,7 +1145,7 @@ int main(int argc, char **argv)
         });
         ticker.start(50);
         // Those that listen for the program's first sound make it themselves.
-        if (!scenario.startsWith("whole") && !p.playsAgain("first sound")) std::printf("the output never played\n");
+        if (!scenario.startsWith("whole") && scenario != "suitesounds" && !p.playsAgain("first sound")) std::printf("the output never played\n");
         if (scenario == "unplugged") unplugged(p);
         else if (scenario == "killed") killed(p);
         else if (scenario == "ended") ended(p);
@@ -1087,6 +1157,7 @@ int main(int argc, char **argv)
         else if (scenario == "frozen") frozen(p, dir.path(), *card);
         else if (scenario == "backagain") backAgain(p, dir.path(), *card);
         else if (scenario == "latency") latency(p, dir.path());
+        else if (scenario == "suitesounds") suiteSounds(p, args.mid(1));
         else if (scenario == "whole")
             whole(p, dir.path(), Recorder::Rate, [](const std::function<void()> &body) {
                 Recorder rec;

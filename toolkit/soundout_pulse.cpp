@@ -54,6 +54,11 @@ constexpr auto RetryAfter = 1s;
 // that one when it goes on. A server that stops taking a sound in its middle this long
 // is asked to drop the rest, which would come late.
 constexpr auto StaleAfter = 500ms;
+// A server that answers this late has stood still; once it goes on, a sound waits this
+// much longer: an output driven by a clock of its own may first make up for the time it
+// stood still, at once, and a sound written meanwhile would go by in no time.
+constexpr auto StoodStill = 100ms;
+constexpr auto Settle = 100ms;
 // Streams left silent this long after their sound are paused, so that a program
 // waiting for its pupil costs no processor time here or on the server.
 constexpr auto PauseAfter = 1s;
@@ -177,6 +182,10 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     std::vector<Stream> streams; // most recently used last
     Sound waiting;                // a sound asked for while the connection opens
     std::optional<Clock::time_point> pauseAt;
+    std::optional<Clock::time_point> settledAt; // a server that stood still plays at its pace again
+
+    void settleFrom(Clock::time_point now) { settledAt = now + Settle; }
+    bool settling(Clock::time_point now) const { return settledAt && now < *settledAt; }
 
     void run()
     {
@@ -288,6 +297,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             if (!s.started) sooner(s.since + AnswerWithin);
             if (answering(s)) sooner(s.opAt + AnswerWithin);
             if (s.next) sooner(s.next.asked + AnswerWithin);
+            if (s.next && settling(Clock::now())) sooner(*settledAt);
             if (const auto t = givenUpAt(s)) sooner(*t);
         }
         if (!next) return -1; // nothing to do until the program asks: sleep
@@ -498,7 +508,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     // its end late.
     void pad(Stream &s)
     {
-        if (s.corked || s.next || answering(s)) return;
+        if (s.corked || answering(s) || (s.next && (s.resumedRoom || !settling(Clock::now())))) return;
         const size_t frame = pa_frame_size(&s.format);
         size_t room = pa_stream_writable_size(s.s);
         if (room == size_t(-1)) return;
@@ -533,13 +543,6 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     void startNext(Stream &s, Clock::time_point now)
     {
         if (!s.next) return;
-        // Where what the stream held could not be cut, the sound would follow its tail.
-        if (!s.flushed) flush(s);
-        if (!s.flushed) {
-            s.next = {};
-            pauseNoSoonerThan(now + PauseAfter);
-            return;
-        }
         // A paused stream is resumed before its sound comes, and the sound waits until the
         // server asks for more: only then does it play the stream again, and what came
         // sooner it would place where it had already played silence, losing its start on
@@ -553,6 +556,16 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             if (writableSize(s) <= *s.resumedRoom) return;
             s.resumedRoom.reset();
         }
+        if (settling(now)) return; // the stream plays silence of ours meanwhile
+        // What the stream held, or was given meanwhile, is cut first; where it could not
+        // be, the sound would follow it.
+        if (!s.flushed) flush(s);
+        if (!s.flushed) {
+            s.next = {};
+            pauseNoSoonerThan(now + PauseAfter);
+            return;
+        }
+        if (owed()) return;
         s.asked = s.next.asked;
         s.wave = std::exchange(s.next, {}).wave;
         s.pos = 0;
@@ -594,6 +607,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             } else if (state != PA_CONTEXT_READY) {
                 if (now - contextSince > AnswerWithin) letGo(now);
             } else if (!contextReady) {
+                if (now - contextSince > StoodStill) settleFrom(now);
                 contextReady = true;
                 connected = true;
                 ++connections;
@@ -631,8 +645,10 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
                 continue;
             }
             if (state == PA_STREAM_READY) {
+                if (!s.started && now - s.since > StoodStill) settleFrom(now);
                 s.started = true;
                 if (s.op && !answering(s)) {
+                    if (now - s.opAt > StoodStill) settleFrom(now);
                     forgetOp(s);
                     // A stream resumed only now plays what it holds from now on.
                     s.heardAt = now;
