@@ -1010,6 +1010,9 @@ void slowWake(Probe &p, const QString &dir, Card &card)
         {"a verdict 20 ms after its key's click", 1.5, key, 0.02},
         {"the later of two sounds 0.2 s apart", 1.5, earlier, 0.2},
         {"the later of two sounds 0.2 s apart", 1.5, earlier, 0.2},
+        // Close to the time a sound may wait: heard whole, or not at all.
+        {"a sound", 2.8, {}, 0},
+        {"a sound", 2.9, {}, 0},
     };
     for (const auto &c : cases) {
         p.quiet();
@@ -1031,7 +1034,8 @@ void slowWake(Probe &p, const QString &dir, Card &card)
                     c.hold, late.ms, late.starts.size(), late.longest, first.ms);
         if (early.ms > 0) fault("the sound was heard while the server stood still (ms)", early.ms);
         // 0.3 s: 296 windows wholly within it.
-        if (late.longest < 290) fault("the sound was not heard whole once the server went on (ms)", late.longest);
+        const bool mayBeDropped = c.hold > 2.5;
+        if (late.longest < 290 && !(mayBeDropped && late.ms <= 5)) fault("the sound was not heard whole once the server went on (ms)", late.longest);
         // A click cut off short spreads a few milliseconds over every pitch.
         if (first.ms > 5) fault("a sound asked for before the newest into a wake was heard (ms)", first.ms);
     }

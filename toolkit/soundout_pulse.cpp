@@ -54,9 +54,10 @@ constexpr auto RetryAfter = 1s;
 // that one when it goes on. A server that stops taking a sound in its middle this long
 // is asked to drop the rest, which would come late.
 constexpr auto StaleAfter = 500ms;
-// A server that answers this late has stood still; once it goes on, a sound waits this
-// much longer: an output driven by a clock of its own may first make up for the time it
-// stood still, at once, and a sound written meanwhile would go by in no time.
+// A server that answers this much later than it has been answering has stood still;
+// once it goes on, a sound waits this much longer: an output driven by a clock of its
+// own may first make up for the time it stood still, at once, and a sound written
+// meanwhile would go by in no time.
 constexpr auto StoodStill = 100ms;
 constexpr auto Settle = 100ms;
 // Streams left silent this long after their sound are paused, so that a program
@@ -71,6 +72,8 @@ struct Request {
 struct Sound {
     std::shared_ptr<const Wave> wave;
     Clock::time_point asked;
+    bool settled = false; // it has waited for a server that stood still once
+
     explicit operator bool() const { return bool(wave); }
     bool late(Clock::time_point now) const { return wave && now - asked > AnswerWithin; }
 };
@@ -184,7 +187,14 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     std::optional<Clock::time_point> pauseAt;
     std::optional<Clock::time_point> settledAt; // a server that stood still plays at its pace again
 
+    Clock::duration quickest = Clock::duration::max(); // the quickest answer on this connection
+
     void settleFrom(Clock::time_point now) { settledAt = now + Settle; }
+    // A connection that opens in several round trips may take a few of the usual answers.
+    bool stoodStill(Clock::duration took) const
+    {
+        return took > (quickest == Clock::duration::max() ? Clock::duration(0) : 3 * quickest) + StoodStill;
+    }
     bool settling(Clock::time_point now) const { return settledAt && now < *settledAt; }
 
     void run()
@@ -297,7 +307,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             if (!s.started) sooner(s.since + AnswerWithin);
             if (answering(s)) sooner(s.opAt + AnswerWithin);
             if (s.next) sooner(s.next.asked + AnswerWithin);
-            if (s.next && settling(Clock::now())) sooner(*settledAt);
+            if (s.next && !s.next.settled && settling(Clock::now())) sooner(*settledAt);
             if (const auto t = givenUpAt(s)) sooner(*t);
         }
         if (!next) return -1; // nothing to do until the program asks: sleep
@@ -360,6 +370,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         }
         contextReady = false;
         connected = false;
+        quickest = Clock::duration::max();
         pauseAt.reset();
         waiting = {};
         if (failed) contextFailedAt = Clock::now();
@@ -419,8 +430,19 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     static void setCorked(Stream &s, bool cork)
     {
         if (s.corked == cork || pa_stream_get_state(s.s) != PA_STREAM_READY) return;
+        pa_operation *op = pa_stream_cork(s.s, cork ? 1 : 0, nullptr, nullptr);
+        if (!op) return;
         s.corked = cork;
-        sent(s, pa_stream_cork(s.s, cork ? 1 : 0, nullptr, nullptr));
+        sent(s, op);
+    }
+
+    // A paused stream holds nothing: what it held the server would ask for again when the
+    // next sound cuts it, and that request would pass for the one that tells the stream
+    // plays again.
+    static void pause(Stream &s)
+    {
+        setCorked(s, true);
+        if (s.corked) flush(s);
     }
 
     Stream *streamFor(const pa_sample_spec &format)
@@ -508,7 +530,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     // its end late.
     void pad(Stream &s)
     {
-        if (s.corked || answering(s) || (s.next && (s.resumedRoom || !settling(Clock::now())))) return;
+        if (s.corked || answering(s) || (s.next && (s.resumedRoom || s.next.settled || !settling(Clock::now())))) return;
         const size_t frame = pa_frame_size(&s.format);
         size_t room = pa_stream_writable_size(s.s);
         if (room == size_t(-1)) return;
@@ -523,6 +545,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             const pa_seek_mode_t seek = s.flushed ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
             if (pa_stream_write(s.s, s.silence.constData(), n, nullptr, 0, seek) < 0) return;
             s.flushed = false;
+            s.resumedRoom.reset();
             room -= n;
         }
     }
@@ -556,10 +579,13 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             if (writableSize(s) <= *s.resumedRoom) return;
             s.resumedRoom.reset();
         }
-        if (settling(now)) return; // the stream plays silence of ours meanwhile
+        if (settling(now) && !s.next.settled) return; // the stream plays silence of ours meanwhile
         // What the stream held, or was given meanwhile, is cut first; where it could not
-        // be, the sound would follow it.
-        if (!s.flushed) flush(s);
+        // be, the sound would follow it. A late answer to that does not hold it again.
+        if (!s.flushed) {
+            s.next.settled = true;
+            flush(s);
+        }
         if (!s.flushed) {
             s.next = {};
             pauseNoSoonerThan(now + PauseAfter);
@@ -578,11 +604,12 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
 
     // When the sound being written is given up, the server neither answering nor asking
     // for more of it: once it plays, when it has stopped taking it this long; before,
-    // when it has not begun within the time a sound may wait after its click.
+    // when it has not begun within the time a sound may wait after its click, nor as long
+    // after it was written.
     static std::optional<Clock::time_point> givenUpAt(const Stream &s)
     {
         if (!s.wave || answering(s)) return std::nullopt;
-        return s.taking ? s.heardAt + StaleAfter : s.asked + AnswerWithin;
+        return s.taking ? s.heardAt + StaleAfter : std::max(s.asked + AnswerWithin, s.heardAt + StaleAfter);
     }
 
     // A server that has stopped taking a sound in its middle, or never began to: the
@@ -607,7 +634,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             } else if (state != PA_CONTEXT_READY) {
                 if (now - contextSince > AnswerWithin) letGo(now);
             } else if (!contextReady) {
-                if (now - contextSince > StoodStill) settleFrom(now);
+                if (stoodStill(now - contextSince)) settleFrom(now);
                 contextReady = true;
                 connected = true;
                 ++connections;
@@ -645,10 +672,11 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
                 continue;
             }
             if (state == PA_STREAM_READY) {
-                if (!s.started && now - s.since > StoodStill) settleFrom(now);
+                if (!s.started && stoodStill(now - s.since)) settleFrom(now);
                 s.started = true;
                 if (s.op && !answering(s)) {
-                    if (now - s.opAt > StoodStill) settleFrom(now);
+                    if (stoodStill(now - s.opAt)) settleFrom(now);
+                    quickest = std::min(quickest, now - s.opAt);
                     forgetOp(s);
                     // A stream resumed only now plays what it holds from now on.
                     s.heardAt = now;
@@ -666,7 +694,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
             // play, pauses after it.
             for (Stream &s : streams)
                 if (s.wave || s.next || answering(s)) pauseNoSoonerThan(now + PauseAfter);
-                else setCorked(s, true);
+                else pause(s);
         }
     }
 };
