@@ -783,9 +783,8 @@ std::vector<int> sweep(int rate, double seconds)
 // Each time a sound is heard in a recording at its own rate: which of its samples
 // was heard first, and how many followed unbroken from there.
 struct Played {
-    size_t at = 0;        // where in the recording
-    int first = 0;        // the sound's first sample heard
-    int samples = 0;      // heard one after another from there
+    int first = 0;   // the sound's first sample heard
+    int samples = 0; // heard one after another from there
 };
 
 std::vector<Played> played(const std::vector<qint16> &x, const std::vector<int> &sound)
@@ -812,7 +811,7 @@ std::vector<Played> played(const std::vector<qint16> &x, const std::vector<int> 
             if (gain < 0.5 || gain > 2) continue;
             int j = 0;
             while (j < probe && same(x[i + size_t(j)], sound[size_t(k + j)], gain)) ++j;
-            if (j == probe) found = Played{i, k, 0};
+            if (j == probe) found = Played{k, 0};
         }
         if (!found) {
             ++i;
@@ -830,12 +829,13 @@ std::vector<Played> played(const std::vector<qint16> &x, const std::vector<int> 
 // What the output plays while `body` runs, and shortly after.
 using Listen = std::function<std::vector<qint16>(const std::function<void()> &body)>;
 
-// 100 ms sounds, each heard whole from its first sample to its last: the first of the
-// program, then sounds 0.4 s apart (the stream still playing) and 1.5 s apart (paused),
-// the first once an output has woken, and the first after a stall long enough for the
-// output to let go of the server, with clicks meanwhile.
-void whole(Probe &p, const QString &dir, int rate, const Listen &listen)
+// Sounds heard whole from their first sample to their last: the first of the program,
+// 100 ms sounds 0.4 s apart (the stream still playing) and 1.5 s apart (paused), a
+// short and a long one once an output has woken, and the first after a stall long
+// enough for the output to let go of the server, with clicks meanwhile.
+void whole(Probe &p, const QString &dir, const Listen &listen)
 {
+    const int rate = Recorder::Rate;
     const QString tone = dir + "/sweep.wav", longTone = dir + "/lungo.wav";
     const std::vector<int> shortSound = sweep(rate, 0.1), longSound = sweep(rate, 1.2);
     damaged::writeFile(tone, damaged::monoWave(rate, 16, shortSound));
@@ -1163,14 +1163,14 @@ int main(int argc, char **argv)
         else if (scenario == "latency") latency(p, dir.path());
         else if (scenario == "suitesounds") suiteSounds(p, args.mid(1));
         else if (scenario == "whole")
-            whole(p, dir.path(), Recorder::Rate, [](const std::function<void()> &body) {
+            whole(p, dir.path(), [](const std::function<void()> &body) {
                 Recorder rec;
                 if (!rec.start()) fault("the output's monitor could not be recorded", 0);
                 body();
                 return rec.stop();
             });
         else if (scenario == "wholecard")
-            whole(p, dir.path(), Card::Rate, [&card](const std::function<void()> &body) {
+            whole(p, dir.path(), [&card](const std::function<void()> &body) {
                 const long long from = card->taken();
                 body();
                 const std::vector<qint16> x = card->samples();

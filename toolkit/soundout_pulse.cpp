@@ -467,7 +467,7 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         if (!s.s) return nullptr;
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &format));
+        attr.tlength = uint32_t(bufferBytes(format));
         // Never waiting for a buffer to fill: a stream whose sound has run out plays on in
         // silence until it is paused, so the next sound starts where the output plays
         // next. One that stood still instead would be in underrun, and the server would
@@ -495,12 +495,11 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         if (!s.wave) return pad(s);
         const QByteArray &frames = s.wave->frames;
         const size_t frame = pa_frame_size(&s.format);
-        size_t room = pa_stream_writable_size(s.s);
+        size_t room = writableSize(s);
         if (first) {
-            room = pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &s.format);
+            room = bufferBytes(s.format);
             if (const pa_buffer_attr *granted = pa_stream_get_buffer_attr(s.s)) room = std::max<size_t>(room, granted->tlength);
         }
-        if (room == size_t(-1)) return;
         room -= room % frame;
         const size_t n = std::min<size_t>(room, size_t(frames.size() - s.pos));
         if (n > 0) {
@@ -532,11 +531,10 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
     {
         if (s.corked || answering(s) || (s.next && (s.resumedRoom || s.next.settled || !settling(Clock::now())))) return;
         const size_t frame = pa_frame_size(&s.format);
-        size_t room = pa_stream_writable_size(s.s);
-        if (room == size_t(-1)) return;
+        size_t room = writableSize(s);
         room -= room % frame;
         if (s.silence.isEmpty()) {
-            const size_t size = std::max(pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &s.format), frame);
+            const size_t size = std::max(bufferBytes(s.format), frame);
             s.silence = QByteArray(qsizetype(size - size % frame), s.format.format == PA_SAMPLE_U8 ? char(0x80) : char(0));
         }
         while (room > 0) {
@@ -550,6 +548,12 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         }
     }
 
+    static size_t bufferBytes(const pa_sample_spec &format)
+    {
+        return pa_usec_to_bytes(std::chrono::microseconds(Buffer).count(), &format);
+    }
+
+    // What the server has asked for and we have not written; nothing where it cannot say.
     static size_t writableSize(const Stream &s)
     {
         const size_t n = pa_stream_writable_size(s.s);
