@@ -34,6 +34,9 @@
 // wholecard  as whole, on the card
 // Each time the program must go on, keep taking clicks, leave the output asleep while
 // it waits, and play again within a few seconds of the server or output coming back.
+// Those that listen measure a case again, four times in all at most, where its faults
+// came while the machine kept a thread that plays a part in what is heard from running
+// longer than the output's buffer allows, and say so.
 // Exits 77 (skipped) where pulseaudio is not installed. The servers and recorders it
 // starts end with it, however it ends.
 //
@@ -69,39 +72,234 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
 double since(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e9; }
 
-// How often the sound output's threads have gone to sleep and been woken so far.
-long long outputWakeups()
+// How often the sound output's threads have gone to sleep and been woken so far;
+// nothing where the program has no thread of that name.
+std::optional<long long> outputWakeups()
 {
-    long long n = 0;
+    std::optional<long long> n;
     const QDir tasks("/proc/self/task");
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(task + "/comm")), status(tasks.filePath(task + "/status"));
         if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != tk::SoundOutput::ThreadName) continue;
         if (!status.open(QIODevice::ReadOnly)) continue;
         for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:")) n += line.mid(24).trimmed().toLongLong();
+            if (line.startsWith("voluntary_ctxt_switches:")) n = n.value_or(0) + line.mid(24).trimmed().toLongLong();
     }
     return n;
 }
 
 void pause(double seconds) { tk::wait(seconds, tk::During::Run); }
 
+// How long the machine kept from running a thread that plays a part in what is heard
+// and when: the output's, the sound server's and the probe's own. Each one's wait for a
+// processor is read from the kernel every few milliseconds, and a sampler that wakes
+// late shows the probe stood still, whatever held it.
+class Lag {
+public:
+    struct Wait {
+        double ms = 0;
+        std::string who;
+    };
+
+    Lag() : m_thread([this] { run(); }) {}
+    ~Lag()
+    {
+        m_quit = true;
+        m_thread.join();
+        for (auto &[path, t] : m_tasks) ::close(t.fd);
+    }
+
+    void watchServer(pid_t pid) { m_server = pid; }
+    // Listening starts: what the machine did before cannot break what is heard.
+    void restart() { worstSince(); }
+    // Whose waits could be read, for the log.
+    std::string watched()
+    {
+        std::lock_guard lock(m_lock);
+        std::string out = "the probe's sampler";
+        for (const auto &[kind, n] : m_watched) out += ", " + kind + (n > 1 ? " (" + std::to_string(n) + ")" : std::string());
+        return out;
+    }
+    // The longest wait since the last call.
+    Wait worstSince()
+    {
+        std::lock_guard lock(m_lock);
+        return std::exchange(m_worst, {});
+    }
+
+private:
+    static constexpr auto Every = std::chrono::milliseconds(5);
+
+    struct Task {
+        int fd = -1;
+        std::string who;
+        long long waited = -1; // ns
+    };
+
+    void run()
+    {
+        pthread_setname_np(pthread_self(), "ritardi");
+        auto last = std::chrono::steady_clock::now();
+        for (int n = 0; !m_quit; ++n) {
+            if (n % 20 == 0) look();
+            for (auto it = m_tasks.begin(); it != m_tasks.end();) {
+                const long long waited = waitedOf(it->second.fd);
+                if (waited < 0) { // it has ended
+                    ::close(it->second.fd);
+                    it = m_tasks.erase(it);
+                    continue;
+                }
+                if (it->second.waited >= 0) note(double(waited - it->second.waited) / 1e6, it->second.who);
+                it->second.waited = waited;
+                ++it;
+            }
+            std::this_thread::sleep_for(Every);
+            const auto now = std::chrono::steady_clock::now();
+            note(std::chrono::duration<double, std::milli>(now - last - Every).count(), "the probe's sampler");
+            last = now;
+        }
+    }
+
+    void note(double ms, const std::string &who)
+    {
+        std::lock_guard lock(m_lock);
+        if (ms > m_worst.ms) m_worst = {ms, who};
+    }
+
+    // The threads to watch, as they come and go.
+    void look()
+    {
+        const auto add = [this](const std::string &dir, const std::string &kind, const std::string &who) {
+            if (m_tasks.count(dir)) return;
+            const int fd = ::open((dir + "/schedstat").c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || waitedOf(fd) < 0) {
+                if (fd >= 0) ::close(fd);
+                return;
+            }
+            m_tasks[dir] = Task{fd, who, -1};
+            std::lock_guard lock(m_lock);
+            ++m_watched[kind];
+        };
+        const std::string self = "/proc/" + std::to_string(::getpid()) + "/task/";
+        for (const QString &tid : QDir(QString::fromStdString(self)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const std::string dir = self + tid.toStdString();
+            const std::string name = nameOf(dir);
+            if (name == tk::SoundOutput::ThreadName) add(dir, "the output's thread", "the output's thread");
+            else if (tid.toInt() == ::getpid()) add(dir, "the probe's thread", "the probe's thread");
+        }
+        if (const pid_t server = m_server) {
+            const std::string tasks = "/proc/" + std::to_string(server) + "/task/";
+            for (const QString &tid : QDir(QString::fromStdString(tasks)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const std::string dir = tasks + tid.toStdString();
+                add(dir, "the sound server's threads", "the sound server's thread " + nameOf(dir));
+            }
+        }
+    }
+
+    static std::string nameOf(const std::string &dir)
+    {
+        QFile comm(QString::fromStdString(dir + "/comm"));
+        return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed().toStdString() : std::string();
+    }
+
+    // Nanoseconds the thread has waited for a processor, from its schedstat; -1 once it is gone.
+    static long long waitedOf(int fd)
+    {
+        char buf[128];
+        const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+        if (n <= 0) return -1;
+        buf[n] = 0;
+        long long ran = 0, waited = 0;
+        return std::sscanf(buf, "%lld %lld", &ran, &waited) == 2 ? waited : -1;
+    }
+
+    std::atomic<bool> m_quit{false};
+    std::atomic<pid_t> m_server{0};
+    std::map<std::string, Task> m_tasks; // the sampler's alone
+    std::mutex m_lock;
+    Wait m_worst;
+    std::map<std::string, int> m_watched; // how many threads of each kind were ever watched
+    std::thread m_thread;
+};
+
+Lag *g_lag = nullptr;
+
+// A check starts to listen: what the machine did before cannot break what it hears.
+void listening()
+{
+    if (g_lag) g_lag->restart();
+}
+
 int g_faults = 0;
+// The faults of a measure that may be made again, kept until it is known whether they count.
+std::vector<std::pair<std::string, double>> *g_trial = nullptr;
+
 void fault(const char *what, double value)
 {
+    if (g_trial) {
+        g_trial->emplace_back(what, value);
+        return;
+    }
     std::printf("FAULT: %s (%.2f)\n", what, value);
     ++g_faults;
+}
+
+// The output asks the server for an 80 ms buffer, and the server asks for more while it
+// still holds about 40 ms of it: a thread that plays a part in what is heard, kept from
+// running longer than that, may leave a hole in a sound however well the output does.
+// The checks' own timings allow as much.
+constexpr double MarginMs = 40;
+
+// Measures and checks, and measures again where faults were found while such a thread
+// was kept from running longer than that margin, from when the case began to listen:
+// the machine fell behind, not the output. A case is measured at most this many times,
+// and a run measures again at most so often; faults found where nothing shows the
+// machine fell behind count at once.
+constexpr int Tries = 4, MostAgainInARun = 6;
+int g_measuredAgain = 0;
+void measure(const std::function<void()> &body)
+{
+    for (int attempt = 1;; ++attempt) {
+        std::vector<std::pair<std::string, double>> found;
+        if (g_lag) g_lag->restart();
+        {
+            struct Held {
+                explicit Held(std::vector<std::pair<std::string, double>> &faults) { g_trial = &faults; }
+                ~Held() { g_trial = nullptr; }
+            } held(found);
+            body();
+        }
+        const Lag::Wait worst = g_lag ? g_lag->worstSince() : Lag::Wait{};
+        const bool behind = worst.ms > MarginMs;
+        if (!found.empty() && behind && attempt < Tries && g_measuredAgain < MostAgainInARun) {
+            ++g_measuredAgain;
+            for (const auto &[what, value] : found) std::printf("not counted: %s (%.2f)\n", what.c_str(), value);
+            std::printf("measured again (try %d of %d): %s was kept from running for %.0f ms, longer than the %.0f ms allowed for\n",
+                        attempt + 1, Tries, worst.who.c_str(), worst.ms, MarginMs);
+            continue;
+        }
+        if (!found.empty())
+            std::printf("measured %d time%s; the longest any thread was kept from running: %.0f ms (%s)\n", attempt,
+                        attempt > 1 ? "s" : "", worst.ms, worst.who.empty() ? "none" : worst.who.c_str());
+        for (const auto &[what, value] : found) fault(what.c_str(), value);
+        return;
+    }
 }
 
 // A process of the probe's ends with it, however the probe ends.
@@ -146,7 +344,10 @@ public:
 
     bool start()
     {
-        if (external()) return true;
+        if (external()) {
+            if (g_lag) g_lag->watchServer(pid_t(qEnvironmentVariableIntValue("SOUNDFAULTS_STOP")));
+            return true;
+        }
         QFile::remove(socket());
         m_process = new QProcess;
         diesWithProbe(*m_process);
@@ -164,6 +365,7 @@ public:
             if (m_process->state() == QProcess::NotRunning) break;
             pause(0.05);
         }
+        if (g_lag) g_lag->watchServer(pid_t(m_process->processId()));
         return QFileInfo::exists(socket());
     }
 
@@ -230,6 +432,7 @@ public:
                                   "--channels=1", "--latency-msec=10"});
         if (!m_process.waitForStarted(10000)) return false;
         pause(0.5); // the recording stream is up before anything is played
+        listening();
         return m_process.state() == QProcess::Running;
     }
 
@@ -452,26 +655,38 @@ struct Probe {
         return std::nullopt;
     }
 
-    // The output's wake-ups while the program waits this long.
-    static long long wakeupsIn(double seconds)
-    {
-        const long long before = outputWakeups();
-        pause(seconds);
-        return outputWakeups() - before;
-    }
     // A stray answer or two from the server; anything that wakes the output on a timer
-    // wakes it tens of times.
+    // wakes it tens of times. A waiting output is woken by nothing.
     static constexpr long long MaxIdleWakeups = 2;
+
+    // Checks the output's wake-ups while the program waits this long. A program that has
+    // played a sound has an output thread to count them on, and one without is a fault.
+    static void wakesSeldom(double seconds, const char *when, const char *fails)
+    {
+        const std::optional<long long> before = outputWakeups();
+        pause(seconds);
+        const std::optional<long long> after = outputWakeups();
+        if (!before || !after) return fault("no thread of the output's name to count its wake-ups on", 0);
+        const long long woken = *after - *before;
+        std::printf("%s: the output woken %lld times in %.0f s of waiting\n", when, woken, seconds);
+        if (woken > MaxIdleWakeups) fault(fails, double(woken));
+    }
 
     // Until the sounds of the checks before have played out.
     void quiet() { pause(std::max(0.0, tk::waveLength(sound)) + 0.3); }
 
+    // Plays a sound of this format once and waits until its stream has paused, so that
+    // every case that follows, and every measure of it again, finds the stream alike.
+    void opens(const QString &path)
+    {
+        click(path);
+        pause(std::max(0.0, tk::waveLength(path)) + 3.5);
+    }
+
     void idleCostsNothing(const char *when)
     {
         pause(3.5); // past the pause after the last sound, which a null sink takes late
-        const long long woken = wakeupsIn(2.0);
-        std::printf("%s: the output woken %lld times in 2 s of waiting\n", when, woken);
-        if (woken > MaxIdleWakeups) fault("a waiting program's output kept waking", double(woken));
+        wakesSeldom(2.0, when, "a waiting program's output kept waking");
         // Nor does it keep the server busy: every stream of ours is paused.
         const QString inputs = server.ctl({"list", "sink-inputs"});
         if (qEnvironmentVariableIsSet("SOUNDFAULTS_DEBUG")) std::printf("%s\n", qPrintable(inputs));
@@ -603,9 +818,7 @@ void stalled(Probe &p)
     pause(0.2);
     p.click(third);
     pause(0.5);
-    const long long woken = Probe::wakeupsIn(2.0);
-    std::printf("a sound waiting on a stream that cannot open: the output woken %lld times in 2 s\n", woken);
-    if (woken > Probe::MaxIdleWakeups) fault("a sound waiting on a stalled server kept waking the output", double(woken));
+    Probe::wakesSeldom(2.0, "a sound waiting on a stream that cannot open", "a sound waiting on a stalled server kept waking the output");
     p.server.signal(SIGCONT);
     p.playsAgain("server stalled with a sound of a new format waiting");
 }
@@ -618,32 +831,35 @@ void cutoff(Probe &p, const QString &dir)
     damaged::writeFile(longTone, damaged::toneWave(Recorder::Rate, 1.0, 600));
     damaged::writeFile(shortTone, damaged::toneWave(Recorder::Rate, 0.02, 2000));
     const double before[] = {0.04, 0.06, 0.04, 0.06, 0.04, 0.06};
-    p.quiet();
-    Recorder rec;
-    if (!rec.start()) return fault("the output's monitor could not be recorded", 0);
-    for (double left : before) {
-        QElapsedTimer t;
-        t.start();
-        p.click(longTone);
-        while (since(t) < 1.0 - left) pause(0.001);
-        p.click(shortTone);
-        pause(1.0);
-    }
-    const Heard heard(rec.stop(), 600, 2000);
-    const std::vector<int> cuts = Heard::starts(heard.high, 200);
-    if (cuts.size() != std::size(before)) return fault("short tones heard (of 6)", double(cuts.size()));
-    for (size_t k = 0; k < cuts.size(); ++k) {
-        // Every window that starts once the short tone has begun lies wholly after its start.
-        const int start = cuts[k] + Heard::Window / Heard::Hop;
-        const int tail = Heard::count(heard.low, start, cuts[k] + 500);
-        const int longHeard = Heard::count(heard.low, cuts[k] - 900, cuts[k]);
-        std::printf("cut %.0f ms before its end: %d ms of the long tone before the short one, %d ms after it began\n",
-                    before[k] * 1000, longHeard, tail);
-        if (longHeard < 500) fault("the long tone was not heard before the cut (ms)", longHeard);
-        // Else the cut came after the long tone had ended, and proves nothing.
-        if (Heard::count(heard.low, cuts[k] - 10, cuts[k]) == 0) fault("the long tone had ended before the cut", 0);
-        if (tail > 0) fault("the long tone went on after the short one began (ms)", tail);
-    }
+    p.opens(shortTone);
+    measure([&] {
+        p.quiet();
+        Recorder rec;
+        if (!rec.start()) return fault("the output's monitor could not be recorded", 0);
+        for (double left : before) {
+            QElapsedTimer t;
+            t.start();
+            p.click(longTone);
+            while (since(t) < 1.0 - left) pause(0.001);
+            p.click(shortTone);
+            pause(1.0);
+        }
+        const Heard heard(rec.stop(), 600, 2000);
+        const std::vector<int> cuts = Heard::starts(heard.high, 200);
+        if (cuts.size() != std::size(before)) return fault("short tones heard (of 6)", double(cuts.size()));
+        for (size_t k = 0; k < cuts.size(); ++k) {
+            // Every window that starts once the short tone has begun lies wholly after its start.
+            const int start = cuts[k] + Heard::Window / Heard::Hop;
+            const int tail = Heard::count(heard.low, start, cuts[k] + 500);
+            const int longHeard = Heard::count(heard.low, cuts[k] - 900, cuts[k]);
+            std::printf("cut %.0f ms before its end: %d ms of the long tone before the short one, %d ms after it began\n",
+                        before[k] * 1000, longHeard, tail);
+            if (longHeard < 500) fault("the long tone was not heard before the cut (ms)", longHeard);
+            // Else the cut came after the long tone had ended, and proves nothing.
+            if (Heard::count(heard.low, cuts[k] - 10, cuts[k]) == 0) fault("the long tone had ended before the cut", 0);
+            if (tail > 0) fault("the long tone went on after the short one began (ms)", tail);
+        }
+    });
 }
 
 // Clicks every 0.2 s while the server stands still; then it goes on and nothing is
@@ -657,8 +873,9 @@ void clicksInStall(Probe &p, const QString &dir)
     const QString longTone = dir + "/lungo.wav";
     const QString clicks[2] = {dir + "/clic.wav", dir + "/clic2.wav"};
     const double pitch[2] = {2000, 3000};
-    damaged::writeFile(longTone, damaged::toneWave(Recorder::Rate, 1.0, 600));
+    damaged::writeFile(longTone, damaged::toneWave(Recorder::Rate, 2.0, 600));
     for (int k : {0, 1}) damaged::writeFile(clicks[k], damaged::toneWave(Recorder::Rate, 0.05, pitch[k]));
+    p.opens(clicks[0]);
     const struct {
         const char *name;
         double stall;
@@ -672,15 +889,18 @@ void clicksInStall(Probe &p, const QString &dir)
         {"server still for 4.5 s, clicks in its first second", 4.5, 0, 1.0, false},
         {"server still for 7.2 s, clicks once it was let go", 7.2, 3.8, 4.0, false},
     };
-    for (const auto &c : cases) {
+    for (const auto &c : cases) measure([&] {
         p.quiet();
         Recorder rec;
         if (!rec.start()) return fault("the output's monitor could not be recorded", 0);
-        p.click(longTone);
-        pause(0.1);
-        p.server.signal(SIGSTOP);
+        // Stopped while the server takes the long tone, the same way every time.
+        const long long taken = p.taken();
         QElapsedTimer t;
         t.start();
+        p.click(longTone);
+        while (p.taken() == taken && since(t) < 3.0) pause(0.005);
+        p.server.signal(SIGSTOP);
+        t.restart();
         std::optional<double> noticed;
         int clicked = 0, newest = -1;
         while (since(t) < c.stall) {
@@ -716,12 +936,17 @@ void clicksInStall(Probe &p, const QString &dir)
             for (int ms : runs[k])
                 if (ms < 46 || ms > 55) fault("a click was not heard whole (ms)", ms);
         }
+        // The output lets go of a server 3 s after the first request it leaves unanswered:
+        // the cut of the first click into the stall, or else the drop of the long tone
+        // half a second after the server last asked for it; and a second more for the
+        // pace of these checks.
+        const double noticeBy = std::min(c.clicksFrom, 0.5) + 3.0 + 1.0;
         const bool letGo = c.stall > 4.0;
-        if (letGo && (!noticed || *noticed > 4.0)) fault("a server standing still went unnoticed (s)", noticed.value_or(c.stall));
+        if (letGo && (!noticed || *noticed > noticeBy)) fault("a server standing still went unnoticed (s)", noticed.value_or(c.stall));
         const std::optional<double> again = p.playsAgain(c.name);
         // On a connection that held, the first click after the server went on plays.
         if (!letGo && again && *again > 0.5) fault("the first sound after the server went on was not played (s)", *again);
-    }
+    });
     p.idleCostsNothing("after the clicks");
 }
 
@@ -853,38 +1078,40 @@ void whole(Probe &p, const QString &dir, const Listen &listen)
         if (latest > 0) fault("a sound was heard without its start (samples)", latest);
         if (shortest < int(sound.size())) fault("a sound was heard cut short (samples)", shortest);
     };
-    // A null sink alone renders far ahead: the first sound of all may come late.
+    // A null sink alone renders far ahead: the first sound of all may come late. It is
+    // the first only once; the others may be measured again.
     check("the program's first sound", listen([&] { p.click(tone), pause(3.0); }), 1, shortSound);
-    for (double every : {0.4, 1.5}) {
-        pause(1.5);
-        check(QString("sounds %1 s apart").arg(every), listen([&] {
-                  for (int k = 0; k < 12; ++k) {
-                      p.click(tone);
-                      pause(every);
-                  }
-              }), 12, shortSound);
-    }
+    auto checkAgain = [&](const QString &what, const std::function<void()> &body, size_t expected, const std::vector<int> &sound) {
+        measure([&] {
+            pause(1.5);
+            check(what, listen(body), expected, sound);
+        });
+    };
+    for (double every : {0.4, 1.5})
+        checkAgain(QString("sounds %1 s apart").arg(every), [&] {
+            for (int k = 0; k < 12; ++k) {
+                p.click(tone);
+                pause(every);
+            }
+        }, 12, shortSound);
     // A long one too: the output may make up for the time it stood still at once.
     for (double hold : {0.7, 1.5, 0.7, 1.5})
-        for (const bool isLong : {false, true}) {
-            pause(1.5);
-            check(QString("a %1 sound on an output that took %2 s to wake").arg(isLong ? "long" : "short").arg(hold), listen([&] {
-                      p.server.signal(SIGSTOP);
-                      p.click(isLong ? longTone : tone);
-                      pause(hold);
-                      p.server.signal(SIGCONT);
-                      pause(isLong ? 2.0 : 1.0);
-                  }), 1, isLong ? longSound : shortSound);
-        }
-    pause(1.5);
-    check("the first sound after a stall of 3.5 s", listen([&] {
-              p.server.signal(SIGSTOP);
-              p.clicksFor(3.5);
-              p.server.signal(SIGCONT);
-              pause(0.3);
-              p.click(tone);
-              pause(3.0);
-          }), 1, shortSound);
+        for (const bool isLong : {false, true})
+            checkAgain(QString("a %1 sound on an output that took %2 s to wake").arg(isLong ? "long" : "short").arg(hold), [&] {
+                p.server.signal(SIGSTOP);
+                p.click(isLong ? longTone : tone);
+                pause(hold);
+                p.server.signal(SIGCONT);
+                pause(isLong ? 2.0 : 1.0);
+            }, 1, isLong ? longSound : shortSound);
+    checkAgain("the first sound after a stall of 3.5 s", [&] {
+        p.server.signal(SIGSTOP);
+        p.clicksFor(3.5);
+        p.server.signal(SIGCONT);
+        pause(0.3);
+        p.click(tone);
+        pause(3.0);
+    }, 1, shortSound);
 }
 
 // The suite's own sounds, as the drills play them: each heard from its start to its
@@ -919,7 +1146,7 @@ void suiteSounds(Probe &p, const QStringList &files)
     // On a null sink alone the first sound of all may come late.
     p.click(files.value(0));
     pause(3.0);
-    for (double gap : {0.4, 1.5}) {
+    for (double gap : {0.4, 1.5}) measure([&] {
         pause(1.5);
         Recorder rec;
         if (!rec.start()) return fault("the output's monitor could not be recorded", 0);
@@ -946,7 +1173,7 @@ void suiteSounds(Probe &p, const QStringList &files)
             // A resampler rings a few milliseconds past a sharp edge (PipeWire's does).
             if (ms > ownMs + 10) fault("a sound was heard for longer than it lasts (ms)", ms - ownMs);
         }
-    }
+    });
 }
 
 // The output thread's waits fail, once, a few times and for a while: it starts again,
@@ -1014,9 +1241,11 @@ void slowWake(Probe &p, const QString &dir, Card &card)
         {"a sound", 2.8, {}, 0},
         {"a sound", 2.9, {}, 0},
     };
-    for (const auto &c : cases) {
+    p.opens(key);
+    for (const auto &c : cases) measure([&] {
         p.quiet();
         pause(1.5); // the stream is paused by now, and the server owes us nothing
+        listening();
         const long long before = card.taken();
         p.server.signal(SIGSTOP);
         if (!c.before.isEmpty()) {
@@ -1038,7 +1267,7 @@ void slowWake(Probe &p, const QString &dir, Card &card)
         if (late.longest < 290 && !(mayBeDropped && late.ms <= 5)) fault("the sound was not heard whole once the server went on (ms)", late.longest);
         // A click cut off short spreads a few milliseconds over every pitch.
         if (first.ms > 5) fault("a sound asked for before the newest into a wake was heard (ms)", first.ms);
-    }
+    });
 }
 
 // A long sound the server stops taking in its middle: when it goes on, at most what
@@ -1048,9 +1277,11 @@ void frozen(Probe &p, const QString &dir, Card &card)
 {
     const QString longTone = dir + "/lungo.wav";
     damaged::writeFile(longTone, damaged::toneWave(Card::Rate, 2.0, 600));
-    for (double hold : {2.0, 2.0, 2.0, 4.5}) {
+    p.opens(longTone);
+    for (double hold : {2.0, 2.0, 2.0, 4.5}) measure([&] {
         p.quiet();
         pause(1.5);
+        listening();
         const long long before = card.taken();
         p.click(longTone);
         // Well into the sound, however busy the machine.
@@ -1072,7 +1303,7 @@ void frozen(Probe &p, const QString &dir, Card &card)
         if (late.ms > 150) fault("the sound played on after the server went on (ms)", late.ms);
         // Half a second to see it stopped taking the sound, three to let it go.
         if (hold > 4.0 && (!noticed || *noticed > 4.0)) fault("a server standing still in a sound went unnoticed (s)", noticed.value_or(hold));
-    }
+    });
 }
 
 // Clicks while the server stands still long enough for the output to let go of it;
@@ -1082,9 +1313,11 @@ void backAgain(Probe &p, const QString &dir, Card &card)
     const QString tone = dir + "/tono.wav", click = dir + "/clic.wav";
     damaged::writeFile(tone, damaged::toneWave(Card::Rate, 0.3, 1000));
     damaged::writeFile(click, damaged::toneWave(Card::Rate, 0.05, 2000));
-    for (int k = 0; k < 2; ++k) {
+    p.opens(click);
+    for (int k = 0; k < 2; ++k) measure([&] {
         p.quiet();
         pause(1.5);
+        listening();
         p.server.signal(SIGSTOP);
         QElapsedTimer t;
         t.start();
@@ -1100,7 +1333,7 @@ void backAgain(Probe &p, const QString &dir, Card &card)
         const Runs late(card.samples(), 1000, goesOn);
         std::printf("a sound 0.3 s after a 3.4 s stall: %d ms heard, longest run %d ms\n", late.ms, late.longest);
         if (late.longest < 290) fault("the sound just after the stall was not heard whole (ms)", late.longest);
-    }
+    });
 }
 
 } // namespace
@@ -1114,6 +1347,8 @@ int main(int argc, char **argv)
             return 77;
         }
         QTemporaryDir dir;
+        Lag lag;
+        g_lag = &lag;
         const QString scenario = args.value(0);
         // These listen to a card that takes the output at real time, as a classroom PC's does.
         const bool onCard = scenario == "slowwake" || scenario == "frozen" || scenario == "backagain" || scenario == "wholecard";
@@ -1172,6 +1407,7 @@ int main(int argc, char **argv)
         else if (scenario == "wholecard")
             whole(p, dir.path(), [&card](const std::function<void()> &body) {
                 const long long from = card->taken();
+                listening();
                 body();
                 const std::vector<qint16> x = card->samples();
                 return std::vector<qint16>(x.begin() + std::min<long long>(from, (long long)x.size()), x.end());
@@ -1179,6 +1415,7 @@ int main(int argc, char **argv)
         else fault("no such scenario", 0);
         std::printf("longest click %.3f s, longest gap between ticks %.3f s, %.1f s into the run\n", p.longestClick,
                     longestGap, gapEnded);
+        std::printf("waits for a processor read for: %s; cases measured again: %d\n", lag.watched().c_str(), g_measuredAgain);
         // Busy moments of the probe itself stay well below this; a click that waits
         // on the server waits seconds or for ever.
         if (p.longestClick > 1.0) fault("a click waited", p.longestClick);

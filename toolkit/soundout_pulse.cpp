@@ -25,6 +25,7 @@
 #include <optional>
 #include <poll.h>
 #include <pthread.h>
+#include <sched.h>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -208,6 +209,11 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         pthread_sigmask(SIG_BLOCK, &mask, nullptr);
         // Named, so that a look at the program's threads tells its own.
         pthread_setname_np(pthread_self(), SoundOutput::ThreadName);
+        // Ahead of ordinary work where the system grants it (not to the programs it would
+        // start), as a sound server's own threads run: it only ever writes what is asked.
+        sched_param priority{};
+        priority.sched_priority = sched_get_priority_min(SCHED_RR);
+        sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &priority);
         // Whatever fails here, the output starts afresh: it must not fall silent for
         // good while the program runs.
         while (!quitting()) {
@@ -268,11 +274,18 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         }
     }
 
-    // Between a failure and the next try: asleep, but woken to quit at once.
+    // Between a failure and the next try: asleep until the program next asks for a sound
+    // or quits, since until then there is nothing to play; a sound already asked for is
+    // tried again a while later, as the failure may last.
     void restAfterFailure()
     {
+        bool asked = false;
+        {
+            std::lock_guard lock(mailboxLock);
+            asked = mailbox.has_value();
+        }
         pollfd fd{wakeRead, POLLIN, 0};
-        const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(RetryAfter).count());
+        const int ms = asked ? int(std::chrono::duration_cast<std::chrono::milliseconds>(RetryAfter).count()) : -1;
         if (::poll(&fd, 1, ms) < 0) std::this_thread::sleep_for(RetryAfter);
         drain(wakeRead);
     }
@@ -341,7 +354,8 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         s.next = {};
         if (!s.started) return;
         flush(s);
-        if (!s.corked) pauseNoSoonerThan(Clock::now() + Buffer + PauseAfter);
+        // Its answer sets the pause, where one was sent.
+        if (!s.corked && !answering(s)) pauseNoSoonerThan(Clock::now() + Buffer + PauseAfter);
     }
 
     bool connect()
@@ -695,10 +709,11 @@ struct SoundOutput::Impl : std::enable_shared_from_this<SoundOutput::Impl> {
         if (pauseAt && now >= *pauseAt) {
             pauseAt.reset();
             // A stream whose sound the server has not taken whole yet, or not begun to
-            // play, pauses after it.
+            // play, or that waits for an answer, pauses after it: whatever ends that sets
+            // the pause again, so a program waiting on a server that stands still does
+            // not wake for it.
             for (Stream &s : streams)
-                if (s.wave || s.next || answering(s)) pauseNoSoonerThan(now + PauseAfter);
-                else pause(s);
+                if (!s.wave && !s.next && !answering(s)) pause(s);
         }
     }
 };
